@@ -1,0 +1,108 @@
+// The drawing surface of a control: a canvas with brush, pen and font over a QPainter,
+// 24-bit bitmaps, and the device-context functions the drawing code calls by name.
+#pragma once
+
+#include "Font.h"
+#include "Types.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+class QPainter;
+
+namespace Platform {
+
+enum class TBrushStyle { bsSolid, bsClear };
+using enum TBrushStyle;
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+// Always one pixel wide and solid.
+struct TPen {
+    TColor Color = clBlack;
+};
+
+enum class TPixelFormat { pfDevice, pf24bit };
+using enum TPixelFormat;
+
+// An off-screen bitmap. In pf24bit each row is Width * 3 bytes in the order B, G, R.
+class TBitmap {
+public:
+    TBitmap() = default;
+    void SetPixelFormat(TPixelFormat Value);
+    void SetSize(int AWidth, int AHeight);
+    int Width() const;
+    int Height() const;
+    // The bytes of row Row, counted from the top.
+    std::uint8_t* ScanLine(int Row);
+    const QImage& Image() const { return FImage; }
+
+private:
+    TPixelFormat FPixelFormat = pfDevice;
+    QImage FImage;
+};
+
+class TCanvas;
+// The device context of a canvas: what the GDI-style functions below work on.
+using HDC = TCanvas*;
+
+class TCanvas {
+public:
+    // The painter must stay active for the canvas's lifetime.
+    explicit TCanvas(QPainter& Painter);
+
+    TBrush& Brush() { return FBrush; }
+    TPen& Pen() { return FPen; }
+    TFont& Font() { return FFont; }
+    QPainter& Painter() { return FPainter; }
+
+    // Outlines (X1, Y1)-(X2, Y2) with the pen and fills the inside with the brush, each
+    // corner rounded by an ellipse X3 wide and Y3 high (0: sharp). Right and bottom edges
+    // are exclusive.
+    void RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3);
+    // Draws the bitmap opaquely with its top-left corner at (X, Y).
+    void Draw(int X, int Y, const TBitmap& Bitmap);
+
+    // The device context, brought up to date with the canvas: its text colour becomes the
+    // font's colour and its background mode follows the brush (clear: transparent).
+    HDC Handle();
+
+private:
+    friend int DrawTextW(HDC, const String&, int, TRect&, unsigned);
+    friend TColor SetTextColor(HDC, TColor);
+    friend int SetBkMode(HDC, int);
+    friend int GetBkMode(HDC);
+    friend bool DrawFocusRect(HDC, const TRect&);
+
+    QPainter& FPainter;
+    TBrush FBrush;
+    TPen FPen;
+    TFont FFont;
+    TColor FTextColor = clBlack;
+    int FBkMode = 2;
+};
+
+inline constexpr unsigned DT_CENTER = 0x01;
+inline constexpr unsigned DT_VCENTER = 0x04;
+inline constexpr unsigned DT_SINGLELINE = 0x20;
+
+inline constexpr int TRANSPARENT = 1;
+inline constexpr int OPAQUE = 2;
+
+// Draws Text (Count -1: the whole text) in R with the context's font and text colour,
+// clipped to R; with DT_SINGLELINE | DT_CENTER | DT_VCENTER on one line centred both ways.
+// Returns the height of the text drawn.
+int DrawTextW(HDC DC, const String& Text, int Count, TRect& R, unsigned Format);
+// Sets the context's text colour; returns the previous one.
+TColor SetTextColor(HDC DC, TColor Color);
+// Sets the background mode (TRANSPARENT or OPAQUE); returns the previous one.
+int SetBkMode(HDC DC, int Mode);
+int GetBkMode(HDC DC);
+// A dotted rectangle that inverts the pixels it covers; drawing it twice restores them.
+bool DrawFocusRect(HDC DC, const TRect& R);
+
+} // namespace Platform

@@ -1,0 +1,64 @@
+// The font object of controls and canvases.
+#pragma once
+
+#include "Colors.h"
+#include "Types.h"
+
+#include <QFont>
+
+#include <cstdint>
+#include <functional>
+
+namespace Platform {
+
+enum class TFontStyle : unsigned { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using TFontStyles = TSet<TFontStyle>;
+using enum TFontStyle;
+
+using TFontCharset = std::uint8_t;
+inline constexpr TFontCharset DEFAULT_CHARSET = 1;
+
+// The screen resolution fonts are sized for. Qt scales logical pixels to the device by
+// itself, so the framework always works at 96 logical pixels per inch.
+inline constexpr int ScreenPixelsPerInch = 96;
+
+class TFont {
+public:
+    TFont();
+
+    const String& Name() const { return FName; }
+    void SetName(const String& Value);
+    TFontStyles Style() const { return FStyle; }
+    void SetStyle(TFontStyles Value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    TFontCharset Charset() const { return FCharset; }
+    void SetCharset(TFontCharset Value);
+    // Height in pixels; negative is the character height, positive the cell height.
+    int Height() const { return FHeight; }
+    void SetHeight(int Value);
+    // Size in points, derived from Height at ScreenPixelsPerInch.
+    int Size() const;
+    void SetSize(int Value);
+
+    // Copies every attribute; one change notification when anything differed.
+    void Assign(const TFont& Source);
+    bool SameAs(const TFont& Other) const;
+
+    // The Qt font this font stands for; the colour is not part of it.
+    QFont ToQFont() const;
+
+    // Called after every change; the owning control uses it to repaint.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    String FName;
+    TFontStyles FStyle;
+    TColor FColor;
+    TFontCharset FCharset;
+    int FHeight;
+};
+
+} // namespace Platform
