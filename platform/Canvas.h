@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Font.h"
+#include "SysUtils.h"
 #include "Types.h"
 
 #include <QImage>
@@ -29,15 +30,31 @@ struct TPen {
 enum class TPixelFormat { pfDevice, pf24bit };
 using enum TPixelFormat;
 
-// An off-screen bitmap. In pf24bit each row is Width * 3 bytes in the order B, G, R.
+// Raised for a bitmap operation that cannot be done, such as a scan line out of range.
+class EInvalidGraphicOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Raised when a bitmap of the size asked for cannot be made.
+class EOutOfResources : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An off-screen bitmap. In pf24bit each row is Width * 3 bytes in the order B, G, R
+// (rows may be padded after that); pfDevice is 32 bits per pixel.
 class TBitmap {
 public:
     TBitmap() = default;
     void SetPixelFormat(TPixelFormat Value);
+    // A new picture of that size (content undefined); 0 or less in either gives an empty
+    // bitmap. Raises EOutOfResources when the memory cannot be had.
     void SetSize(int AWidth, int AHeight);
     int Width() const;
     int Height() const;
-    // The bytes of row Row, counted from the top.
+    // The bytes of row Row, counted from the top; EInvalidGraphicOperation outside
+    // 0..Height - 1.
     std::uint8_t* ScanLine(int Row);
     const QImage& Image() const { return FImage; }
 
@@ -84,18 +101,28 @@ private:
     TFont FFont;
     TColor FTextColor = clBlack;
     int FBkMode = 2;
+    // Fills the text background in OPAQUE mode; Handle() takes it from the brush.
+    TColor FBkColor = clWhite;
 };
 
+inline constexpr unsigned DT_TOP = 0x00;
+inline constexpr unsigned DT_LEFT = 0x00;
 inline constexpr unsigned DT_CENTER = 0x01;
+inline constexpr unsigned DT_RIGHT = 0x02;
 inline constexpr unsigned DT_VCENTER = 0x04;
+inline constexpr unsigned DT_BOTTOM = 0x08;
+inline constexpr unsigned DT_WORDBREAK = 0x10;
 inline constexpr unsigned DT_SINGLELINE = 0x20;
+inline constexpr unsigned DT_NOCLIP = 0x100;
 
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
 
-// Draws Text (Count -1: the whole text) in R with the context's font and text colour,
-// clipped to R; with DT_SINGLELINE | DT_CENTER | DT_VCENTER on one line centred both ways.
-// Returns the height of the text drawn.
+// Draws Text (Count -1: up to the first NUL, else the first Count characters) in R with the
+// context's font and text colour, clipped to R unless DT_NOCLIP; with DT_SINGLELINE |
+// DT_CENTER | DT_VCENTER on one line centred both ways. In OPAQUE mode the text's cell is
+// first filled with the background colour. Returns the height of the text drawn (with
+// DT_VCENTER or DT_BOTTOM: from R.Top to the bottom of the text), 0 when nothing is drawn.
 int DrawTextW(HDC DC, const String& Text, int Count, TRect& R, unsigned Format);
 // Sets the context's text colour; returns the previous one.
 TColor SetTextColor(HDC DC, TColor Color);
@@ -103,6 +130,8 @@ TColor SetTextColor(HDC DC, TColor Color);
 int SetBkMode(HDC DC, int Mode);
 int GetBkMode(HDC DC);
 // A dotted rectangle that inverts the pixels it covers; drawing it twice restores them.
+// One pixel wide along the edges of R (right and bottom exclusive); every other pixel,
+// counted from R's top-left corner, which is always inverted, is XORed with white.
 bool DrawFocusRect(HDC DC, const TRect& R);
 
 } // namespace Platform

@@ -1,0 +1,75 @@
+#include "Glass.h"
+
+#include "Colors.h"
+#include "SysUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Korvane_Duoflip {
+
+using namespace Platform;
+
+TColor MixColors(TColor Color1, TColor Color2, std::uint32_t Weight)
+{
+    Assert(Weight < 256, "Korvane_Duoflip", 254);
+    const std::uint32_t C1 = static_cast<std::uint32_t>(ColorToRGB(Color1));
+    const std::uint32_t C2 = static_cast<std::uint32_t>(ColorToRGB(Color2));
+    const std::uint32_t Rest = 255 - Weight;
+    // Red and blue share one product, green has its own: a lane's weighted sum stays below
+    // 256 * 256, so nothing carries into the next lane.
+    const std::uint32_t RedBlue = (((C1 & 0xFF00FF) * Weight + (C2 & 0xFF00FF) * Rest) >> 8) & 0xFF00FF;
+    const std::uint32_t Green = (((C1 & 0x00FF00) * Weight + (C2 & 0x00FF00) * Rest) >> 8) & 0x00FF00;
+    return static_cast<TColor>(RedBlue | Green);
+}
+
+void StorePixel(std::uint8_t*& P, std::uint8_t R, std::uint8_t G, std::uint8_t B)
+{
+    P[0] = B;
+    P[1] = G;
+    P[2] = R;
+    P += 3;
+}
+
+namespace {
+
+// y / Count * 255, rounded to the nearest weight, ties to the even one.
+std::uint32_t GradientWeight(std::int64_t Y, double Count)
+{
+    return static_cast<std::uint32_t>(std::nearbyint(double(Y) / Count * 255));
+}
+
+} // namespace
+
+void PaintGlass(TCanvas& Canvas, const TRect& Rect, TColor GlassColor, TColor BaseColor, int BandHeight)
+{
+    const std::int64_t W = Rect.Width();
+    const std::int64_t H = Rect.Height();
+    // A rectangle without area (also one whose insets have crossed) has nothing to cover.
+    if (W <= 0 || H <= 0)
+        return;
+
+    // Sizes beyond int cannot be allocated anyway; the bitmap reports that as an error.
+    constexpr std::int64_t Largest = std::numeric_limits<int>::max();
+    TBitmap Bitmap;
+    Bitmap.SetPixelFormat(pf24bit);
+    Bitmap.SetSize(static_cast<int>(std::min(W, Largest)), static_cast<int>(std::min(H, Largest)));
+
+    for (int Y = 0; Y < Bitmap.Height(); ++Y) {
+        TColor C = MixColors(BaseColor, GlassColor, GradientWeight(Y, double(H)));
+        // The band fades from white to about half-way and then stops: the glass's edge.
+        if (Y < BandHeight)
+            C = MixColors(C, clWhite, GradientWeight(Y, 2.0 * BandHeight));
+        const std::uint8_t R = C & 0xFF;
+        const std::uint8_t G = (C >> 8) & 0xFF;
+        const std::uint8_t B = (C >> 16) & 0xFF;
+        std::uint8_t* P = Bitmap.ScanLine(Y);
+        for (int X = 0; X < Bitmap.Width(); ++X)
+            StorePixel(P, R, G, B);
+    }
+
+    Canvas.Draw(Rect.Left, Rect.Top, Bitmap);
+}
+
+} // namespace Korvane_Duoflip
