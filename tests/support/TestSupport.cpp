@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QStyle>
 #include <QStyleFactory>
 
 namespace TestSupport {

@@ -1,0 +1,134 @@
+#include "CustomDuoflip.h"
+
+#include <cmath>
+
+namespace Korvane_Duoflip {
+
+TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
+    : TCustomControl(AOwner)
+{
+    SetControlStyle({csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
+    SetWidth(75);
+    SetHeight(25);
+    SetTabStop(true);
+    Font().SetName(QStringLiteral("Tahoma"));
+    Font().SetStyle({fsBold});
+    FSliderColor = 15133420;
+    FOnColor = 3982678;
+    FOffColor = 14471105;
+    Font().SetColor(5592405);
+    FOffText = QStringLiteral("OFF");
+    FOnText = QStringLiteral("ON");
+    FEmbossedText = true;
+    FChecked = false;
+}
+
+void TCustomDuoflip::CreateParams(TCreateParams& Params)
+{
+    TCustomControl::CreateParams(Params);
+    Params.ExStyle |= WS_EX_TRANSPARENT;
+}
+
+// ---- slider rectangle and hover ----
+
+void TCustomDuoflip::UpdateSliderRect()
+{
+    // Half the width, ties going to the even integer: 61 splits at 30, 77 at 38.
+    const int Half = static_cast<int>(std::nearbyint(Width() * 0.5));
+    if (!FChecked)
+        SetRect(FSliderRect, 0, 0, Half, Height());
+    else
+        SetRect(FSliderRect, Half, 0, Width(), Height());
+}
+
+void TCustomDuoflip::SetMouseHover(bool Value)
+{
+    if (Value == FMouseHover)
+        return;
+    FMouseHover = Value;
+    Invalidate();
+}
+
+// ---- message handlers ----
+
+void TCustomDuoflip::WMWindowPosChanged()
+{
+    TCustomControl::WMWindowPosChanged();
+    UpdateSliderRect();
+    // The caption's size follows the height, whatever size the font was given.
+    Font().SetSize(Height() / 3 + 1);
+}
+
+void TCustomDuoflip::CMEnabledChanged()
+{
+    Invalidate();
+    TCustomControl::CMEnabledChanged();
+}
+
+void TCustomDuoflip::CMFocusChanged()
+{
+    // Every switch of the form repaints when the focus moves anywhere on it, so the one
+    // that lost the focus drops its focus mark.
+    Invalidate();
+    TCustomControl::CMFocusChanged();
+}
+
+void TCustomDuoflip::CMMouseLeave()
+{
+    SetMouseHover(false);
+    TCustomControl::CMMouseLeave();
+}
+
+void TCustomDuoflip::WMEraseBkgnd(TWMEraseBkgnd& Message)
+{
+    // The switch paints all it needs itself; erasing first would only flicker.
+    SetBkMode(Message.DC, TRANSPARENT);
+    Message.Result = 1;
+}
+
+// ---- input ----
+
+void TCustomDuoflip::KeyUp(std::uint16_t& Key, TShiftState Shift)
+{
+    if (Key == 32)
+        SetChecked(!FChecked);
+    TCustomControl::KeyUp(Key, Shift);
+}
+
+void TCustomDuoflip::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    // Only a plain left press counts: no modifier key, no other button held, not the second
+    // press of a double click, not touch or pen input.
+    if (Shift == TShiftState{ssLeft}) {
+        if (PtInRect(FSliderRect, TPoint{X, Y}))
+            SetChecked(!FChecked);
+        SetFocus();
+    }
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TCustomDuoflip::MouseMove(TShiftState Shift, int X, int Y)
+{
+    // While a press holds the mouse, the hover flag stays as the press found it.
+    if (GetCaptureControl() == nullptr)
+        SetMouseHover(PtInRect(FSliderRect, TPoint{X, Y}));
+    TCustomControl::MouseMove(Shift, X, Y);
+}
+
+// ---- property writes ----
+
+void TCustomDuoflip::SetOnColor(TColor Value) { SetLookField(FOnColor, Value); }
+void TCustomDuoflip::SetOffColor(TColor Value) { SetLookField(FOffColor, Value); }
+void TCustomDuoflip::SetSliderColor(TColor Value) { SetLookField(FSliderColor, Value); }
+void TCustomDuoflip::SetEmbossedText(bool Value) { SetLookField(FEmbossedText, Value); }
+
+void TCustomDuoflip::UpdateText()
+{
+    SetText(FChecked ? FOnText : FOffText);
+}
+
+void TCustomDuoflip::SetChecked(bool Value) { SetCaptionField(FChecked, Value); }
+void TCustomDuoflip::SetOnText(const String& Value) { SetCaptionField(FOnText, Value); }
+void TCustomDuoflip::SetOffText(const String& Value) { SetCaptionField(FOffText, Value); }
+
+} // namespace Korvane_Duoflip

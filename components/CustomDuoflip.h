@@ -1,0 +1,88 @@
+// The base of the switch controls: state, captions, colours, the slider rectangle, hover
+// tracking and the reaction to input. It draws nothing; the concrete switches do.
+#pragma once
+
+#include "Controls.h"
+
+namespace Korvane_Duoflip {
+
+using namespace Platform;
+
+class TCustomDuoflip : public TCustomControl {
+    Q_OBJECT
+public:
+    explicit TCustomDuoflip(QWidget* AOwner = nullptr);
+
+    TColor OnColor() const { return FOnColor; }
+    void SetOnColor(TColor Value);
+    TColor OffColor() const { return FOffColor; }
+    void SetOffColor(TColor Value);
+    bool EmbossedText() const { return FEmbossedText; }
+    void SetEmbossedText(bool Value);
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool Value);
+    const String& OnText() const { return FOnText; }
+    void SetOnText(const String& Value);
+    const String& OffText() const { return FOffText; }
+    void SetOffText(const String& Value);
+    TColor SliderColor() const { return FSliderColor; }
+    void SetSliderColor(TColor Value);
+
+    // Read access for hosts and tests; only the switch itself changes them.
+    bool MouseHover() const { return FMouseHover; }
+    const TRect& SliderRect() const { return FSliderRect; }
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void WMWindowPosChanged() override;
+    void CMEnabledChanged() override;
+    void CMFocusChanged() override;
+    void CMMouseLeave() override;
+    void WMEraseBkgnd(TWMEraseBkgnd& Message) override;
+
+    void KeyUp(std::uint16_t& Key, TShiftState Shift) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+
+    // Puts the slider rectangle on the left half when off and on the right half when on.
+    void UpdateSliderRect();
+    void SetMouseHover(bool Value);
+    // Brings the caption in line with the state.
+    void UpdateText();
+
+    // The setter convention of the switches: an equal value changes nothing; otherwise store
+    // it, recompute the slider rectangle and repaint.
+    template <typename T>
+    void SetLookField(T& Field, const T& Value)
+    {
+        if (Field == Value)
+            return;
+        Field = Value;
+        UpdateSliderRect();
+        Invalidate();
+    }
+    // The same for the state and the two texts, which also decide the caption.
+    template <typename T>
+    void SetCaptionField(T& Field, const T& Value)
+    {
+        if (Field == Value)
+            return;
+        Field = Value;
+        UpdateText();
+        UpdateSliderRect();
+        Invalidate();
+    }
+
+    // The concrete switches read these directly while painting.
+    bool FMouseHover = false;
+    bool FChecked = false;
+    TRect FSliderRect;
+    TColor FOnColor = 0;
+    TColor FOffColor = 0;
+    TColor FSliderColor = 0;
+    bool FEmbossedText = false;
+    String FOnText;
+    String FOffText;
+};
+
+} // namespace Korvane_Duoflip

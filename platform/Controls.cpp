@@ -1,0 +1,610 @@
+#include "Controls.h"
+
+#include "Colors.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputDevice>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointingDevice>
+
+#include <algorithm>
+
+namespace Platform {
+
+namespace {
+
+TWinControl* CaptureControl = nullptr;
+
+TShiftState ModifierShiftState(Qt::KeyboardModifiers Modifiers)
+{
+    TShiftState Shift;
+    if (Modifiers & Qt::ShiftModifier)
+        Shift.Include(ssShift);
+    if (Modifiers & Qt::AltModifier)
+        Shift.Include(ssAlt);
+    if (Modifiers & Qt::ControlModifier)
+        Shift.Include(ssCtrl);
+    if (Modifiers & Qt::MetaModifier)
+        Shift.Include(ssCommand);
+    return Shift;
+}
+
+TShiftState ButtonShiftState(Qt::MouseButtons Buttons)
+{
+    TShiftState Shift;
+    if (Buttons & Qt::LeftButton)
+        Shift.Include(ssLeft);
+    if (Buttons & Qt::RightButton)
+        Shift.Include(ssRight);
+    if (Buttons & Qt::MiddleButton)
+        Shift.Include(ssMiddle);
+    return Shift;
+}
+
+// The full shift state of mouse input: modifier keys, every button held (for a press, the
+// pressed one too), and whether the input came from a touch screen or a pen.
+TShiftState MouseShiftState(const QMouseEvent& Event)
+{
+    TShiftState Shift = ModifierShiftState(Event.modifiers()) + ButtonShiftState(Event.buttons());
+    const QPointingDevice* Device = Event.pointingDevice();
+    const auto Type = Device ? Device->type() : QInputDevice::DeviceType::Mouse;
+    if (Type == QInputDevice::DeviceType::TouchScreen || Type == QInputDevice::DeviceType::TouchPad)
+        Shift.Include(ssTouch);
+    else if (Type == QInputDevice::DeviceType::Stylus || Type == QInputDevice::DeviceType::Airbrush)
+        Shift.Include(ssPen);
+    return Shift;
+}
+
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton Button)
+{
+    switch (Button) {
+    case Qt::LeftButton: return mbLeft;
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    case Qt::XButton1: return mbExtra1;
+    case Qt::XButton2: return mbExtra2;
+    default: return std::nullopt;
+    }
+}
+
+// The 16-bit virtual key code of a Qt key. Letters, digits and the space bar share their
+// codes with Qt's; the rest are mapped one by one.
+std::uint16_t VirtualKeyOf(int Key)
+{
+    if ((Key >= Qt::Key_A && Key <= Qt::Key_Z) || (Key >= Qt::Key_0 && Key <= Qt::Key_9) || Key == Qt::Key_Space)
+        return static_cast<std::uint16_t>(Key);
+    if (Key >= Qt::Key_F1 && Key <= Qt::Key_F24)
+        return static_cast<std::uint16_t>(0x70 + (Key - Qt::Key_F1));
+    switch (Key) {
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Return: case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Pause: return 0x13;
+    case Qt::Key_CapsLock: return 0x14;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    case Qt::Key_Meta: return 0x5B;
+    case Qt::Key_Menu: return 0x5D;
+    default: return 0;
+    }
+}
+
+bool HasControlAncestorBelow(const QWidget* Widget, const QWidget* Window)
+{
+    for (const QWidget* P = Widget->parentWidget(); P && P != Window; P = P->parentWidget())
+        if (qobject_cast<const TWinControl*>(P))
+            return true;
+    return false;
+}
+
+// The form-wide focus notification for the window holding Widget: the window, when it is a
+// control, passes it down; otherwise every outermost control of the window gets it.
+void NotifyFocusChanged(QWidget* Window)
+{
+    if (auto* Root = qobject_cast<TWinControl*>(Window)) {
+        Root->BroadcastFocusChanged();
+        return;
+    }
+    for (TWinControl* Control : Window->findChildren<TWinControl*>())
+        if (!HasControlAncestorBelow(Control, Window))
+            Control->BroadcastFocusChanged();
+}
+
+void ConnectFocusNotification()
+{
+    static bool Connected = false;
+    auto* App = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (Connected || !App)
+        return;
+    Connected = true;
+    QObject::connect(App, &QApplication::focusChanged, App, [](QWidget* Old, QWidget* Now) {
+        QWidget* OldWindow = Old ? Old->window() : nullptr;
+        QWidget* NowWindow = Now ? Now->window() : nullptr;
+        if (OldWindow)
+            NotifyFocusChanged(OldWindow);
+        if (NowWindow && NowWindow != OldWindow)
+            NotifyFocusChanged(NowWindow);
+    });
+}
+
+} // namespace
+
+TWinControl::TWinControl(QWidget* AOwner)
+    : QWidget(AOwner), FColor(clBtnFace)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    FFont.OnChange = [this] { FontChanged(); };
+    if (auto* P = qobject_cast<TWinControl*>(AOwner))
+        P->FTabList.push_back(this);
+    ConnectFocusNotification();
+}
+
+TWinControl::~TWinControl()
+{
+    if (CaptureControl == this)
+        CaptureControl = nullptr;
+    // Children die later, in QWidget's destructor, when this object is no longer a
+    // TWinControl to them, so they leave FTabList alone.
+    if (auto* P = Parent())
+        std::erase(P->FTabList, this);
+}
+
+// ---- bounds, parent, text, font, colour ----
+
+void TWinControl::SetLeft(int Value) { SetBounds(Value, y(), width(), height()); }
+void TWinControl::SetTop(int Value) { SetBounds(x(), Value, width(), height()); }
+void TWinControl::SetWidth(int Value) { SetBounds(x(), y(), Value, height()); }
+void TWinControl::SetHeight(int Value) { SetBounds(x(), y(), width(), Value); }
+
+void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    setGeometry(ALeft, ATop, std::max(0, AWidth), std::max(0, AHeight));
+}
+
+TWinControl* TWinControl::Parent() const
+{
+    return qobject_cast<TWinControl*>(parentWidget());
+}
+
+void TWinControl::SetParent(QWidget* AParent)
+{
+    // Constructing with an owner already makes it the Qt parent; the rest still applies.
+    if (AParent != parentWidget()) {
+        setParent(AParent);
+        if (FParentFont)
+            if (auto* P = Parent())
+                ParentFontChanged(P->Font());
+    }
+    // Qt hides a reparented widget and does not show a new child of a shown window; the
+    // control keeps its own visibility.
+    if (AParent)
+        QWidget::setVisible(FVisible);
+}
+
+void TWinControl::SetText(const String& Value)
+{
+    if (Value == FText)
+        return;
+    FText = Value;
+    TextChanged();
+}
+
+void TWinControl::SetParentFont(bool Value)
+{
+    if (Value == FParentFont)
+        return;
+    FParentFont = Value;
+    if (FParentFont)
+        if (auto* P = Parent())
+            ParentFontChanged(P->Font());
+}
+
+void TWinControl::ParentFontChanged(const TFont& ParentFontValue)
+{
+    FAssigningParentFont = true;
+    FFont.Assign(ParentFontValue);
+    FAssigningParentFont = false;
+}
+
+void TWinControl::FontChanged()
+{
+    // Any change made to the control's own font cuts it loose from its parent's.
+    if (!FAssigningParentFont)
+        FParentFont = false;
+    setFont(FFont.ToQFont());
+    Invalidate();
+    for (TWinControl* Child : FTabList)
+        if (Child->FParentFont)
+            Child->ParentFontChanged(FFont);
+}
+
+void TWinControl::SetColor(TColor Value)
+{
+    if (Value == FColor)
+        return;
+    FColor = Value;
+    Invalidate();
+}
+
+// ---- enabled, visible, tab order, focus ----
+
+void TWinControl::SetEnabled(bool Value)
+{
+    if (Value == FEnabled)
+        return;
+    FEnabled = Value;
+    CMEnabledChanged();
+}
+
+void TWinControl::CMEnabledChanged()
+{
+    QWidget::setEnabled(FEnabled);
+}
+
+void TWinControl::SetVisible(bool Value)
+{
+    FVisible = Value;
+    // A control without a parent is a window of its own; it is shown by its host, not here.
+    if (parentWidget())
+        QWidget::setVisible(Value);
+}
+
+void TWinControl::SetTabStop(bool Value)
+{
+    FTabStop = Value;
+    // The control decides itself when a press takes the focus, so Qt may only move the
+    // focus here by the keyboard.
+    setFocusPolicy(Value ? Qt::TabFocus : Qt::NoFocus);
+}
+
+int TWinControl::TabOrder() const
+{
+    if (auto* P = Parent()) {
+        auto It = std::find(P->FTabList.begin(), P->FTabList.end(), this);
+        return It == P->FTabList.end() ? -1 : int(It - P->FTabList.begin());
+    }
+    return -1;
+}
+
+void TWinControl::SetTabOrder(int Value)
+{
+    auto* P = Parent();
+    if (!P)
+        return;
+    auto& List = P->FTabList;
+    std::erase(List, this);
+    const auto Index = std::clamp<std::ptrdiff_t>(Value, 0, std::ptrdiff_t(List.size()));
+    List.insert(List.begin() + Index, this);
+    P->RechainTabOrder();
+}
+
+void TWinControl::RechainTabOrder()
+{
+    for (std::size_t I = 0; I + 1 < FTabList.size(); ++I)
+        QWidget::setTabOrder(FTabList[I], FTabList[I + 1]);
+}
+
+void TWinControl::Invalidate()
+{
+    update();
+}
+
+void TWinControl::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const
+{
+    return hasFocus();
+}
+
+TWinControl* TWinControl::GetCaptureControl()
+{
+    return CaptureControl;
+}
+
+void TWinControl::BroadcastFocusChanged()
+{
+    CMFocusChanged();
+}
+
+// ---- message handlers: the framework's own part ----
+
+void TWinControl::CreateParams(TCreateParams& Params)
+{
+    Params.Style = 0;
+    Params.ExStyle = 0;
+}
+
+void TWinControl::EnsureCreated()
+{
+    if (FCreated)
+        return;
+    FCreated = true;
+    CreateParams(FCreatedParams);
+}
+
+void TWinControl::WMWindowPosChanged() {}
+
+void TWinControl::CMFocusChanged()
+{
+    for (TWinControl* Child : findChildren<TWinControl*>(Qt::FindDirectChildrenOnly))
+        Child->CMFocusChanged();
+}
+
+void TWinControl::CMMouseLeave() {}
+
+void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& Message)
+{
+    TCanvas& C = *Message.DC;
+    C.Brush().Color = FColor;
+    C.Brush().Style = bsSolid;
+    C.Painter().fillRect(rect(), QColor::fromRgb(
+        ColorToRGB(FColor) & 0xFF, (ColorToRGB(FColor) >> 8) & 0xFF, (ColorToRGB(FColor) >> 16) & 0xFF));
+    Message.Result = 1;
+}
+
+// ---- input operations: raising the events ----
+
+void TWinControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (OnMouseDown)
+        OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TWinControl::MouseMove(TShiftState Shift, int X, int Y)
+{
+    if (OnMouseMove)
+        OnMouseMove(this, Shift, X, Y);
+}
+
+void TWinControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (OnMouseUp)
+        OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TWinControl::KeyDown(std::uint16_t& Key, TShiftState Shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, Key, Shift);
+}
+
+void TWinControl::KeyPress(char16_t& Key)
+{
+    if (OnKeyPress)
+        OnKeyPress(this, Key);
+}
+
+void TWinControl::KeyUp(std::uint16_t& Key, TShiftState Shift)
+{
+    if (OnKeyUp)
+        OnKeyUp(this, Key, Shift);
+}
+
+void TWinControl::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+void TWinControl::DblClick()
+{
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+// ---- Qt events ----
+
+bool TWinControl::event(QEvent* Event)
+{
+    // The one place where an error raised while handling a message is caught: it is shown
+    // and the loop goes on.
+    try {
+        switch (Event->type()) {
+        case QEvent::Polish:
+            EnsureCreated();
+            break;
+        case QEvent::ParentAboutToChange:
+            if (auto* P = Parent())
+                std::erase(P->FTabList, this);
+            break;
+        case QEvent::ParentChange:
+            if (auto* P = Parent())
+                if (std::find(P->FTabList.begin(), P->FTabList.end(), this) == P->FTabList.end())
+                    P->FTabList.push_back(this);
+            break;
+        default:
+            break;
+        }
+        return QWidget::event(Event);
+    } catch (...) {
+        HandleException(std::current_exception());
+        return true;
+    }
+}
+
+void TWinControl::mousePressEvent(QMouseEvent* Event)
+{
+    const auto Button = MouseButtonOf(Event->button());
+    if (!Button)
+        return;
+    if (*Button == mbLeft) {
+        if (FControlStyle.Contains(csCaptureMouse))
+            CaptureControl = this;
+        FClicked = FControlStyle.Contains(csClickEvents);
+    }
+    const QPoint P = Event->position().toPoint();
+    MouseDown(*Button, MouseShiftState(*Event), P.x(), P.y());
+}
+
+void TWinControl::mouseDoubleClickEvent(QMouseEvent* Event)
+{
+    if (!FControlStyle.Contains(csDoubleClicks)) {
+        mousePressEvent(Event);
+        return;
+    }
+    const auto Button = MouseButtonOf(Event->button());
+    if (!Button)
+        return;
+    if (*Button == mbLeft) {
+        if (FControlStyle.Contains(csCaptureMouse))
+            CaptureControl = this;
+        DblClick();
+    }
+    const QPoint P = Event->position().toPoint();
+    MouseDown(*Button, MouseShiftState(*Event).Include(ssDouble), P.x(), P.y());
+}
+
+void TWinControl::mouseReleaseEvent(QMouseEvent* Event)
+{
+    const auto Button = MouseButtonOf(Event->button());
+    if (!Button)
+        return;
+    const QPoint P = Event->position().toPoint();
+    if (*Button == mbLeft) {
+        if (CaptureControl == this)
+            CaptureControl = nullptr;
+        const bool WasClicked = FClicked;
+        FClicked = false;
+        if (WasClicked && rect().contains(P))
+            Click();
+    }
+    MouseUp(*Button, MouseShiftState(*Event), P.x(), P.y());
+}
+
+void TWinControl::mouseMoveEvent(QMouseEvent* Event)
+{
+    const QPoint P = Event->position().toPoint();
+    MouseMove(MouseShiftState(*Event), P.x(), P.y());
+}
+
+void TWinControl::keyPressEvent(QKeyEvent* Event)
+{
+    const TShiftState Shift = ModifierShiftState(Event->modifiers()) + ButtonShiftState(QGuiApplication::mouseButtons());
+    std::uint16_t Key = VirtualKeyOf(Event->key());
+    KeyDown(Key, Shift);
+    for (QChar Ch : Event->text()) {
+        char16_t C = Ch.unicode();
+        KeyPress(C);
+    }
+}
+
+void TWinControl::keyReleaseEvent(QKeyEvent* Event)
+{
+    // Holding a key down makes Qt repeat the release too; only the real release counts.
+    if (Event->isAutoRepeat())
+        return;
+    const TShiftState Shift = ModifierShiftState(Event->modifiers()) + ButtonShiftState(QGuiApplication::mouseButtons());
+    std::uint16_t Key = VirtualKeyOf(Event->key());
+    KeyUp(Key, Shift);
+}
+
+void TWinControl::focusInEvent(QFocusEvent* Event)
+{
+    QWidget::focusInEvent(Event);
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TWinControl::focusOutEvent(QFocusEvent* Event)
+{
+    QWidget::focusOutEvent(Event);
+    if (OnExit)
+        OnExit(this);
+}
+
+void TWinControl::leaveEvent(QEvent* Event)
+{
+    QWidget::leaveEvent(Event);
+    CMMouseLeave();
+}
+
+void TWinControl::moveEvent(QMoveEvent*)
+{
+    WMWindowPosChanged();
+}
+
+void TWinControl::resizeEvent(QResizeEvent*)
+{
+    WMWindowPosChanged();
+}
+
+void TWinControl::showEvent(QShowEvent*)
+{
+    WMWindowPosChanged();
+}
+
+void TWinControl::hideEvent(QHideEvent*)
+{
+    WMWindowPosChanged();
+}
+
+void TWinControl::contextMenuEvent(QContextMenuEvent* Event)
+{
+    bool Handled = false;
+    if (OnContextPopup)
+        OnContextPopup(this, TPoint{Event->pos().x(), Event->pos().y()}, Handled);
+    if (!Handled)
+        Event->ignore();
+}
+
+void TWinControl::paintEvent(QPaintEvent*)
+{
+    QPainter Painter(this);
+    TCanvas Canvas(Painter);
+    if (!FControlStyle.Contains(csOpaque)) {
+        TWMEraseBkgnd Message{Canvas.Handle()};
+        WMEraseBkgnd(Message);
+    }
+    PaintWindow(Canvas);
+}
+
+void TWinControl::PaintWindow(TCanvas&) {}
+
+// ---- TCustomControl ----
+
+TCustomControl::TCustomControl(QWidget* AOwner)
+    : TWinControl(AOwner)
+{
+    SetControlStyle({csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks});
+}
+
+void TCustomControl::Paint() {}
+
+TCanvas& TCustomControl::Canvas()
+{
+    Q_ASSERT(FCanvas);
+    return *FCanvas;
+}
+
+void TCustomControl::PaintWindow(TCanvas& ACanvas)
+{
+    // The canvas lives only for this paint; the pointer must not outlive it, also when
+    // Paint raises an error.
+    struct Reset {
+        TCanvas*& Ref;
+        ~Reset() { Ref = nullptr; }
+    } Guard{FCanvas};
+    FCanvas = &ACanvas;
+    Paint();
+}
+
+} // namespace Platform

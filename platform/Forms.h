@@ -1,0 +1,97 @@
+// Forms (top-level windows) and the application object that creates and runs them.
+#pragma once
+
+#include "Controls.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace Platform {
+
+enum class TPosition {
+    poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly,
+    poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter
+};
+using enum TPosition;
+
+class TForm : public TWinControl {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* AOwner = nullptr);
+
+    const String& Caption() const { return Text(); }
+    void SetCaption(const String& Value) { SetText(Value); }
+    int ClientWidth() const { return width(); }
+    int ClientHeight() const { return height(); }
+    void SetClientWidth(int Value);
+    void SetClientHeight(int Value);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+
+    // Shows the window, placed as Position asks the first time.
+    void Show();
+
+protected:
+    void TextChanged() override;
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    TPosition FPosition = poDesigned;
+    bool FPlaced = false;
+};
+
+// The application object: creates the main form and runs the message loop.
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    void Initialize();
+    bool MainFormOnTaskBar() const { return FMainFormOnTaskBar; }
+    void SetMainFormOnTaskBar(bool Value) { FMainFormOnTaskBar = Value; }
+
+    // Creates a form of class T owned by the application, stores it in Reference (cleared
+    // again if the constructor fails) and makes the first one the main form.
+    template <typename T>
+    void CreateForm(T*& Reference)
+    {
+        Reference = nullptr;
+        auto Form = std::make_unique<T>(nullptr);
+        Reference = Form.get();
+        AdoptForm(std::move(Form));
+    }
+
+    // Shows the main form and processes messages until the application terminates.
+    int Run();
+
+    TForm* MainForm() const { return FMainForm; }
+    // The program file's name without its directory and everything from the first "." on,
+    // every letter after the first in lower case.
+    const String& Title() const { return FTitle; }
+    void SetTitle(const String& Value) { FTitle = Value; }
+
+    // Shows the message of an error raised while a message was handled.
+    void ShowException(const String& Message);
+
+private:
+    void AdoptForm(std::unique_ptr<TForm> Form);
+
+    QApplication FApp;
+    String FTitle;
+    bool FMainFormOnTaskBar = false;
+    TForm* FMainForm = nullptr;
+    std::vector<std::unique_ptr<TForm>> FForms;
+};
+
+// The application object of the program, while one exists.
+extern TApplication* Application;
+
+// The title a program file's path gives the application.
+String TitleFromProgramPath(const String& Path);
+
+// The message as the error box shows it: a "." is added when the last character comes
+// after "." in character order.
+String ExceptionMessageText(const String& Message);
+
+} // namespace Platform

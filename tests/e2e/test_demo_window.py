@@ -1,0 +1,46 @@
+"""The real demo binary on a real X server: its window, and closing it."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from xsession import XSession  # noqa: E402
+
+BUILD_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/release"
+DEMO = os.path.join(BUILD_DIR, "demo", "duoflip-demo")
+
+
+class DemoWindow(unittest.TestCase):
+    def setUp(self):
+        self.x = XSession()
+        self.addCleanup(self.x.close)
+        self.demo = self.x.start(DEMO)
+        self.addCleanup(self.stop_demo)
+
+    def stop_demo(self):
+        if self.demo.poll() is None:
+            self.demo.kill()
+        self.demo.communicate()
+
+    def test_window_maps_with_title_and_client_size_then_closes_cleanly(self):
+        window = self.x.wait_for_window("Form2")
+        x, y, width, height = self.x.geometry(window)
+        self.assertEqual((width, height), (586, 392))
+        # Centred on the 1024 x 768 screen (no window manager, so no frame).
+        self.assertLessEqual(abs(x - (1024 - 586) // 2), 1)
+        self.assertLessEqual(abs(y - (768 - 392) // 2), 1)
+        self.x.close_window(window)
+        self.assertEqual(self.demo.wait(timeout=20), 0)
+        _, err = self.demo.communicate()
+        self.assertNotIn("error", err.lower())
+
+    def test_without_a_display_it_says_so(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        import subprocess
+        result = subprocess.run([DEMO], env=env, capture_output=True, text=True, timeout=20)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("no display available", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

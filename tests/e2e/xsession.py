@@ -1,0 +1,87 @@
+"""A real X server (Xvfb) for end-to-end tests, and the few X11 requests they need."""
+import os
+import subprocess
+import time
+
+from Xlib import X, Xatom, display, protocol
+
+
+class XSession:
+    """Starts Xvfb on a free display number and talks to it with Xlib and xdotool."""
+
+    def __init__(self, width=1024, height=768):
+        read_fd, write_fd = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.name = f":{number}"
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.display = display.Display(self.name)
+
+    def close(self):
+        self.display.close()
+        self.server.terminate()
+        self.server.wait(timeout=10)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def start(self, *command):
+        return subprocess.Popen(list(command), env=self.env, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+
+    def wait_for_window(self, title, timeout=20.0):
+        """The id of the first mapped top-level window with this title."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            for child in self.display.screen().root.query_tree().children:
+                attrs = child.get_attributes()
+                if attrs.map_state == X.IsViewable and self.title(child) == title:
+                    return child
+            time.sleep(0.1)
+        raise AssertionError(f"no window titled {title!r} appeared within {timeout} s")
+
+    def title(self, window):
+        net_name = self.display.intern_atom("_NET_WM_NAME")
+        utf8 = self.display.intern_atom("UTF8_STRING")
+        prop = window.get_full_property(net_name, utf8)
+        if prop:
+            return prop.value.decode("utf-8")
+        name = window.get_wm_name()
+        return name if isinstance(name, str) else None
+
+    def geometry(self, window):
+        geo = window.get_geometry()
+        pos = window.translate_coords(self.display.screen().root, 0, 0)
+        return (-pos.x, -pos.y, geo.width, geo.height)
+
+    def close_window(self, window):
+        """Asks the window to close the way a window manager does: WM_DELETE_WINDOW."""
+        protocols = self.display.intern_atom("WM_PROTOCOLS")
+        delete = self.display.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=X.NoEventMask)
+        self.display.flush()
+
+    def screenshot(self, window):
+        """The window's pixels as rows of (r, g, b)."""
+        x, y, w, h = self.geometry(window)
+        raw = self.display.screen().root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
+        data = raw.data
+        return [[(data[(r * w + c) * 4 + 2], data[(r * w + c) * 4 + 1], data[(r * w + c) * 4])
+                 for c in range(w)] for r in range(h)]
