@@ -1,0 +1,37 @@
+// The round switch: a pill-shaped body drawn anti-aliased, the knob at the end the state
+// gives, and the caption in the free part of the body beside it.
+#pragma once
+
+#include "CustomDuoflip.h"
+
+#include <cstdint>
+
+namespace Korvane_Duoflip {
+
+// Where the caption goes in a body rectangle R whose knob is SliderWidth wide: beside the
+// knob, 2 pixels inside the body, and 2 pixels clear of the knob when it is on the right.
+TRect CaptionRect(const TRect& R, std::uint32_t SliderWidth, bool Checked);
+
+class TRoundDuoflip : public TCustomDuoflip {
+    Q_OBJECT
+public:
+    explicit TRoundDuoflip(QWidget* AOwner = nullptr);
+
+    TColor DisabledColor() const { return FDisColor; }
+    void SetDisabledColor(TColor Value);
+    std::uint32_t SliderWidth() const { return FSliderWidth; }
+    void SetSliderWidth(std::uint32_t Value);
+
+protected:
+    void Paint() override;
+
+private:
+    // Draws the control's text in C with the canvas's font.
+    void DrawCaption(TRect& C);
+
+    TColor FDisColor = 0;
+    // The knob width asked for; each paint raises it to the knob's height for itself only.
+    std::uint32_t FSliderWidth = 0;
+};
+
+} // namespace Korvane_Duoflip
