@@ -3,10 +3,14 @@
 #pragma once
 
 #include "Controls.h"
+#include "Published.h"
 
 namespace Korvane_Duoflip {
 
 using namespace Platform;
+
+// The caption of a disabled switch.
+inline constexpr TColor DisabledTextColor = 0xA0A0A0;
 
 class TCustomDuoflip : public TCustomControl {
     Q_OBJECT
@@ -27,6 +31,9 @@ public:
     void SetOffText(const String& Value);
     TColor SliderColor() const { return FSliderColor; }
     void SetSliderColor(TColor Value);
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
 
     // Read access for hosts and tests; only the switch itself changes them.
     bool MouseHover() const { return FMouseHover; }

@@ -1,5 +1,9 @@
 #include "Duoflip.h"
 
+#include "StyleServices.h"
+
+#include <cmath>
+
 namespace Korvane_Duoflip {
 
 TDuoflip::TDuoflip(QWidget* AOwner)
@@ -25,8 +29,11 @@ void TDuoflip::SetGlassColor(TColor Value) { SetLookField(FGlassColor, Value); }
 
 bool TDuoflip::ThemedDrawingApplies() const
 {
-    // The style services come next; until they can be asked, only the classic drawing applies.
-    return false;
+    // Asked afresh at every paint: the host may turn visual styles off at any time.
+    if (!FUseThemes)
+        return false;
+    const TCustomStyleServices& Style = StyleServices();
+    return Style.Available() && Style.Enabled();
 }
 
 void TDuoflip::Paint()
@@ -34,10 +41,27 @@ void TDuoflip::Paint()
     // The classic drawing hands the canvas back with the brush colour it found.
     const TColor BrushColor = Canvas().Brush().Color;
     const TRect R = ClientRect();
-    if (!ThemedDrawingApplies()) {
+    if (ThemedDrawingApplies()) {
+        PaintThemed(R);
+    } else {
         PaintClassic(R);
         Canvas().Brush().Color = BrushColor;
     }
+}
+
+TRect TDuoflip::CaptionRectIn(TRect R) const
+{
+    const int Shift = static_cast<int>(std::nearbyint(0.4 * Width()));
+    if (FChecked)
+        R.Right -= Shift;
+    else
+        R.Left += Shift;
+    return R;
+}
+
+void TDuoflip::DrawCaption(TRect R)
+{
+    DrawTextW(Canvas().Handle(), Text(), -1, R, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 } // namespace Korvane_Duoflip

@@ -13,6 +13,9 @@ class TDuoflip : public TCustomDuoflip {
 public:
     explicit TDuoflip(QWidget* AOwner = nullptr);
 
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
+
     bool UseThemes() const { return FUseThemes; }
     void SetUseThemes(bool Value);
     bool GlassEffect() const { return FGlass; }
@@ -32,6 +35,14 @@ private:
     bool ThemedDrawingApplies() const;
     // Body, shadow, caption and knob from plain canvas operations; R is the client rectangle.
     void PaintClassic(TRect R);
+    // Body and knob as the active style's push buttons, the caption between them.
+    void PaintThemed(TRect R);
+
+    // The caption stands over the part of R away from the knob and reaches a tenth of the
+    // width into the knob's half; the knob, drawn later, covers the overlap.
+    TRect CaptionRectIn(TRect R) const;
+    // One line, centred both ways in R, in the canvas font.
+    void DrawCaption(TRect R);
 
     bool FUseThemes = false;
     bool FGlass = false;

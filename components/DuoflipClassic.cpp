@@ -6,14 +6,9 @@
 #include "Glass.h"
 #include "GraphUtil.h"
 
-#include <cmath>
-
 namespace Korvane_Duoflip {
 
 namespace {
-
-constexpr TColor DisabledTextColor = 0xA0A0A0;
-constexpr unsigned CaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 void RoundRect(TCanvas& Canvas, const TRect& R, int Rad)
 {
@@ -63,14 +58,8 @@ void TDuoflip::PaintClassic(TRect R)
         PaintGlassOver(C, R, FGlassColor, BodyColor);
     }
 
-    // 6. The caption stands over the part away from the knob and reaches a tenth of the
-    //    width into the knob's half; the knob, drawn later, covers the overlap.
-    const int CaptionShift = static_cast<int>(std::nearbyint(0.4 * Width()));
-    TRect CaptionRect = R;
-    if (FChecked)
-        CaptionRect.Right -= CaptionShift;
-    else
-        CaptionRect.Left += CaptionShift;
+    // 6. The caption's place, beside the knob.
+    const TRect CaptionRect = CaptionRectIn(R);
 
     // 7. The caption goes over the body without a background of its own.
     C.Brush().Style = bsClear;
@@ -81,14 +70,14 @@ void TDuoflip::PaintClassic(TRect R)
         C.Font().SetColor(ShadeColor(Font().Color(), -100));
         TRect EmbossRect = CaptionRect;
         OffsetRect(EmbossRect, 1, 1);
-        DrawTextW(C.Handle(), Text(), -1, EmbossRect, CaptionFormat);
+        DrawCaption(EmbossRect);
     }
 
     // 9. The caption itself, in the control's font colour or greyed out.
     C.Font().Assign(Font());
     if (!IsEnabled)
         C.Font().SetColor(DisabledTextColor);
-    DrawTextW(C.Handle(), Text(), -1, CaptionRect, CaptionFormat);
+    DrawCaption(CaptionRect);
 
     // 10.-11. The knob, four pixels in from its half, outlined with the body's pen.
     C.Brush() = {IsEnabled ? FSliderColor : clBtnFace, bsSolid};

@@ -69,7 +69,7 @@ void TRoundDuoflip::Paint()
     }
     Canvas().Font().Assign(Font());
     if (!Enabled())
-        Canvas().Font().SetColor(0xA0A0A0);
+        Canvas().Font().SetColor(DisabledTextColor);
     DrawCaption(C);
 }
 

@@ -17,6 +17,9 @@ class TRoundDuoflip : public TCustomDuoflip {
 public:
     explicit TRoundDuoflip(QWidget* AOwner = nullptr);
 
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
+
     TColor DisabledColor() const { return FDisColor; }
     void SetDisabledColor(TColor Value);
     std::uint32_t SliderWidth() const { return FSliderWidth; }

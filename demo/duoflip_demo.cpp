@@ -25,6 +25,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Platform::TApplication App(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(DUOFLIP_VERSION));
     Platform::Application->Initialize();
     Platform::Application->SetMainFormOnTaskBar(true);
     try {

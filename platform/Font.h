@@ -2,12 +2,14 @@
 #pragma once
 
 #include "Colors.h"
+#include "Published.h"
 #include "Types.h"
 
 #include <QFont>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace Platform {
 
@@ -16,13 +18,19 @@ using TFontStyles = TSet<TFontStyle>;
 using enum TFontStyle;
 
 using TFontCharset = std::uint8_t;
+inline constexpr TFontCharset ANSI_CHARSET = 0;
 inline constexpr TFontCharset DEFAULT_CHARSET = 1;
+inline constexpr TFontCharset SYMBOL_CHARSET = 2;
+
+// Character sets by name, for stored descriptions.
+std::optional<TFontCharset> IdentToCharset(const String& Ident);
+std::optional<String> CharsetToIdent(TFontCharset Charset);
 
 // The screen resolution fonts are sized for. Qt scales logical pixels to the device by
 // itself, so the framework always works at 96 logical pixels per inch.
 inline constexpr int ScreenPixelsPerInch = 96;
 
-class TFont {
+class TFont : public TPersistent {
 public:
     TFont();
 
@@ -44,6 +52,9 @@ public:
     // Copies every attribute; one change notification when anything differed.
     void Assign(const TFont& Source);
     bool SameAs(const TFont& Other) const;
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
 
     // The Qt font this font stands for; the colour is not part of it.
     QFont ToQFont() const;

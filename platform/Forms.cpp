@@ -1,8 +1,13 @@
 #include "Forms.h"
 
+#include "ControlProperties.h"
 #include "SysUtils.h"
 
+#include <cmath>
+
+#include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -80,6 +85,8 @@ TForm::TForm(QWidget* AOwner)
     : TWinControl(AOwner)
 {
     setWindowFlag(Qt::Window);
+    // A form has a font of its own, which its controls may follow.
+    SetParentFont(false);
     SetColor(clBtnFace);
     SetVisible(false);
 }
@@ -97,6 +104,52 @@ void TForm::SetClientHeight(int Value)
 void TForm::TextChanged()
 {
     setWindowTitle(Text());
+}
+
+const TClassInfo& TForm::ClassInfo()
+{
+    using P = TPublish<TForm>;
+    static const TClassInfo Info(QStringLiteral("TForm"), nullptr, {
+        ControlProperties::Left(),
+        ControlProperties::Top(),
+        P::Text("Caption", &TForm::Caption, &TForm::SetCaption, true),
+        P::Integer("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight, {}, 0, MaxControlExtent),
+        P::Integer("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth, {}, 0, MaxControlExtent),
+        ControlProperties::Color(clBtnFace),
+        ControlProperties::Font(),
+        P::Boolean("OldCreateOrder", &TForm::OldCreateOrder, &TForm::SetOldCreateOrder),
+        P::Enumeration("Position", &TForm::Position, &TForm::SetPosition,
+                       {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
+                        "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}, poDesigned),
+        P::Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, {}, 1, 10000),
+        P::Integer("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, {}, 0, 10000),
+    });
+    return Info;
+}
+
+void TForm::Loaded()
+{
+    TWinControl::Loaded();
+    // Qt already maps logical pixels to the device, so the framework's resolution is always
+    // ScreenPixelsPerInch; only a layout stored for another resolution is scaled, and never
+    // by the measured height of a substitute font.
+    if (FPixelsPerInch != ScreenPixelsPerInch) {
+        ScaleBy(ScreenPixelsPerInch, FPixelsPerInch);
+        FPixelsPerInch = ScreenPixelsPerInch;
+    }
+}
+
+void TForm::ScaleBy(int M, int D)
+{
+    const auto Scale = [M, D](int V) { return static_cast<int>(std::lround(double(V) * M / D)); };
+    Font().SetHeight(Scale(Font().Height()));
+    for (TWinControl* Control : findChildren<TWinControl*>(Qt::FindDirectChildrenOnly)) {
+        Control->SetBounds(Scale(Control->Left()), Scale(Control->Top()), Scale(Control->Width()), Scale(Control->Height()));
+        if (!Control->ParentFont())
+            Control->Font().SetHeight(Scale(Control->Font().Height()));
+    }
+    SetClientWidth(Scale(ClientWidth()));
+    SetClientHeight(Scale(ClientHeight()));
 }
 
 void TForm::Show()
@@ -128,6 +181,12 @@ TApplication::TApplication(int& argc, char** argv)
 {
     FTitle = TitleFromProgramPath(QCoreApplication::applicationFilePath());
     Application = this;
+    // The program's icon is every picture it carries under "MAINICON", one per size.
+    QIcon Icon;
+    for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files))
+        Icon.addFile(QStringLiteral(":/MAINICON/") + Name);
+    if (!Icon.isNull())
+        QApplication::setWindowIcon(Icon);
 }
 
 TApplication::~TApplication()

@@ -28,6 +28,22 @@ public:
     void SetClientHeight(int Value);
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition Value) { FPosition = Value; }
+    // Kept for stored descriptions; creation events fire after construction either way.
+    bool OldCreateOrder() const { return FOldCreateOrder; }
+    void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
+    // The screen resolution the stored layout was made for, and the height of "0" in the
+    // form's font there.
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int Value) { FTextHeight = Value; }
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
+    // After loading, a layout made for another resolution is scaled to this one.
+    void Loaded() override;
+    // Scales client size, the bounds of the controls on the form and every font by M / D.
+    void ScaleBy(int M, int D);
 
     // Shows the window, placed as Position asks the first time.
     void Show();
@@ -39,6 +55,9 @@ protected:
 private:
     TPosition FPosition = poDesigned;
     bool FPlaced = false;
+    bool FOldCreateOrder = false;
+    int FPixelsPerInch = ScreenPixelsPerInch;
+    int FTextHeight = 13;
 };
 
 // The application object: creates the main form and runs the message loop.

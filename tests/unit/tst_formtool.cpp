@@ -96,12 +96,18 @@ private slots:
         QTest::addColumn<QStringList>("Args");
         QTest::addColumn<QByteArray>("Input");
         QTest::addColumn<QString>("Line");
-        const QString Usage = QStringLiteral("duoflip-form: usage: duoflip-form convert IN OUT");
+        const QString Usage = QStringLiteral("duoflip-form: usage: duoflip-form convert IN OUT | duoflip-form render IN OUT.png");
+        const QString ConvertUsage = QStringLiteral("duoflip-form: usage: duoflip-form convert IN OUT");
+        const QString RenderUsage = QStringLiteral("duoflip-form: usage: duoflip-form render IN OUT.png");
         const QByteArray Binary = WriteBinaryForm(ReadTextForm(GoodText));
 
         QTest::newRow("no command") << QStringList() << QByteArray() << Usage;
-        QTest::newRow("unknown command") << QStringList{"render"} << QByteArray() << Usage;
-        QTest::newRow("missing output") << QStringList{"convert", "@IN"} << GoodText << Usage;
+        QTest::newRow("unknown command") << QStringList{"frob"} << QByteArray() << Usage;
+        QTest::newRow("missing output") << QStringList{"convert", "@IN"} << GoodText << ConvertUsage;
+        QTest::newRow("render without output") << QStringList{"render", "@IN"} << GoodText << RenderUsage;
+        QTest::newRow("render of a bad value") << QStringList{"render", "@IN", "@OUT"}
+                                               << QByteArray("object Form2: TForm2\n  ClientWidth = -5\nend\n")
+                                               << "duoflip-form: @IN: Error reading Form2.ClientWidth at line 2, column 3: value -5 is out of range 0..65535";
         QTest::newRow("missing input") << QStringList{"convert", "@DIR/none.txt", "@OUT"} << QByteArray()
                                        << "duoflip-form: cannot read @DIR/none.txt: No such file or directory";
         QTest::newRow("bad text") << QStringList{"convert", "@IN", "@OUT"}

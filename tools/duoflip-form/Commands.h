@@ -13,10 +13,15 @@ struct TCommand {
     const char* Name;
     const char* Arguments; // as the usage line shows them
     int (*Run)(const QStringList& Args);
+    bool NeedsWidgets; // runs with a (headless) GUI application
 };
 
 // convert IN OUT: reads IN in either form, recognised by its first bytes, and writes OUT in
 // the other one.
 int RunConvert(const QStringList& Args);
+
+// render IN OUT.png: builds the window IN describes, without showing it on any screen, and
+// writes a picture of its client area, drawn exactly as the demo draws it.
+int RunRender(const QStringList& Args);
 
 } // namespace DuoflipForm

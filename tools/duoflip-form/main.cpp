@@ -5,7 +5,10 @@
 
 #include "SysUtils.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+
+#include <memory>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,7 +19,8 @@ using namespace DuoflipForm;
 namespace {
 
 const TCommand Commands[] = {
-    {"convert", "IN OUT", RunConvert},
+    {"convert", "IN OUT", RunConvert, false},
+    {"render", "IN OUT.png", RunRender, true},
 };
 
 int Fail(QString Message)
@@ -39,11 +43,25 @@ QString UsageLine(const TCommand* Only)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication App(argc, argv);
-    const QStringList Args = App.arguments().mid(1);
     const auto Found = std::find_if(std::begin(Commands), std::end(Commands), [&](const TCommand& C) {
-        return !Args.isEmpty() && Args.first() == QLatin1String(C.Name);
+        return argc > 1 && qstrcmp(argv[1], C.Name) == 0;
     });
+    // Converting needs no display, since the build runs it; rendering draws off screen, the
+    // same on every machine.
+    std::unique_ptr<QCoreApplication> App;
+    if (Found != std::end(Commands) && Found->NeedsWidgets) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The toolkit's own chatter about the headless platform would break the promise of
+        // one line on stderr; only its fatal messages get through.
+        qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+            if (Type == QtFatalMsg)
+                std::fprintf(stderr, "duoflip-form: %s\n", qPrintable(Message));
+        });
+        App = std::make_unique<QApplication>(argc, argv);
+    } else {
+        App = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    const QStringList Args = App->arguments().mid(1);
     if (Found == std::end(Commands))
         return Fail(UsageLine(nullptr));
     try {

@@ -1,0 +1,63 @@
+// The published face of the switch classes: what a stored form description can set, in
+// declaration order, with the storing rules a writer follows.
+#include "Duoflip.h"
+#include "RoundDuoflip.h"
+
+#include "ControlProperties.h"
+
+namespace Korvane_Duoflip {
+
+namespace CP = Platform::ControlProperties;
+
+const TClassInfo& TCustomDuoflip::ClassInfo()
+{
+    using P = TPublish<TCustomDuoflip>;
+    static const TClassInfo Info(QStringLiteral("TCustomDuoflip"), &Platform::ControlClassInfo(), {
+        CP::Anchors(),
+        CP::Constraints(),
+        P::Color("OnColor", &TCustomDuoflip::OnColor, &TCustomDuoflip::SetOnColor),
+        P::Color("OffColor", &TCustomDuoflip::OffColor, &TCustomDuoflip::SetOffColor),
+        CP::DragCursor(),
+        CP::DragMode(),
+        P::Boolean("EmbossedText", &TCustomDuoflip::EmbossedText, &TCustomDuoflip::SetEmbossedText),
+        CP::Enabled(),
+        CP::Font(),
+        P::Boolean("Checked", &TCustomDuoflip::Checked, &TCustomDuoflip::SetChecked),
+        P::Text("OnText", &TCustomDuoflip::OnText, &TCustomDuoflip::SetOnText, false),
+        P::Text("OffText", &TCustomDuoflip::OffText, &TCustomDuoflip::SetOffText, false),
+        CP::ParentFont(false),
+        CP::ParentShowHint(),
+        CP::PopupMenu(),
+        CP::ShowHint(),
+        P::Color("SliderColor", &TCustomDuoflip::SliderColor, &TCustomDuoflip::SetSliderColor),
+        CP::TabOrder(),
+        CP::TabStop(true),
+        CP::Visible(),
+    });
+    return Info;
+}
+
+const TClassInfo& TDuoflip::ClassInfo()
+{
+    using P = TPublish<TDuoflip>;
+    static const TClassInfo Info(QStringLiteral("TDuoflip"), &TCustomDuoflip::ClassInfo(), {
+        P::Color("GlassColor", &TDuoflip::GlassColor, &TDuoflip::SetGlassColor),
+        P::Boolean("GlassEffect", &TDuoflip::GlassEffect, &TDuoflip::SetGlassEffect),
+        P::Boolean("UseThemes", &TDuoflip::UseThemes, &TDuoflip::SetUseThemes),
+        P::Integer("Radius", &TDuoflip::Radius, &TDuoflip::SetRadius),
+        P::Boolean("Shadow", &TDuoflip::Shadow, &TDuoflip::SetShadow),
+    }, Platform::FactoryOf<TDuoflip, QWidget>());
+    return Info;
+}
+
+const TClassInfo& TRoundDuoflip::ClassInfo()
+{
+    using P = TPublish<TRoundDuoflip>;
+    static const TClassInfo Info(QStringLiteral("TRoundDuoflip"), &TCustomDuoflip::ClassInfo(), {
+        P::Color("DisabledColor", &TRoundDuoflip::DisabledColor, &TRoundDuoflip::SetDisabledColor),
+        P::Integer("SliderWidth", &TRoundDuoflip::SliderWidth, &TRoundDuoflip::SetSliderWidth),
+    }, Platform::FactoryOf<TRoundDuoflip, QWidget>());
+    return Info;
+}
+
+} // namespace Korvane_Duoflip

@@ -1,0 +1,150 @@
+#include "ControlProperties.h"
+
+#include "Controls.h"
+#include "Cursors.h"
+#include "Menus.h"
+
+namespace Platform {
+
+namespace {
+
+using P = TPublish<TWinControl>;
+
+// A cursor is stored by name where it has one.
+TPropInfo CursorProperty(const char* Name, TCursor (TWinControl::*Get)() const, void (TWinControl::*Set)(TCursor),
+                         TCursor Default)
+{
+    return TPropInfo{
+        .Name = QString::fromLatin1(Name),
+        .Write = [Set](TPersistent& Object, const TStoredValue& Value, const TLoadContext&) {
+            TCursor Cursor = 0;
+            if (const auto* Ident = std::get_if<TStoredIdent>(&Value)) {
+                const auto Named = IdentToCursor(Ident->Name);
+                if (!Named)
+                    throw EPropertyValue(QStringLiteral("'%1' is not a cursor name").arg(Ident->Name));
+                Cursor = *Named;
+            } else {
+                const std::int64_t N = StoredInteger(Value);
+                if (N < -32768 || N > 32767)
+                    throw EPropertyValue(QStringLiteral("value %1 is out of range -32768..32767").arg(N));
+                Cursor = static_cast<TCursor>(N);
+            }
+            (P::Self(Object).*Set)(Cursor);
+        },
+        .Read = [Get, Default](const TPersistent& Object) -> std::optional<TStoredValue> {
+            const TCursor Cursor = (P::Self(Object).*Get)();
+            if (Cursor == Default)
+                return std::nullopt;
+            if (auto Name = CursorToIdent(Cursor))
+                return TStoredIdent{*Name};
+            return std::int32_t(Cursor);
+        }};
+}
+
+TPropInfo SubObjectProperty(const char* Name, const TClassInfo& Class, std::function<TPersistent*(TWinControl&)> Get,
+                            std::function<bool(const TWinControl&)> Stored)
+{
+    TPropInfo Info;
+    Info.Name = QString::fromLatin1(Name);
+    Info.SubClass = &Class;
+    Info.SubObject = [Get](TPersistent& Object) { return Get(P::Self(Object)); };
+    if (Stored)
+        Info.SubStored = [Stored](const TPersistent& Object) { return Stored(P::Self(Object)); };
+    return Info;
+}
+
+} // namespace
+
+namespace ControlProperties {
+
+TPropInfo Left() { return P::Integer("Left", &TWinControl::Left, &TWinControl::SetLeft, {}, -MaxControlOffset, MaxControlOffset); }
+TPropInfo Top() { return P::Integer("Top", &TWinControl::Top, &TWinControl::SetTop, {}, -MaxControlOffset, MaxControlOffset); }
+TPropInfo Width() { return P::Integer("Width", &TWinControl::Width, &TWinControl::SetWidth, {}, 0, MaxControlExtent); }
+TPropInfo Height() { return P::Integer("Height", &TWinControl::Height, &TWinControl::SetHeight, {}, 0, MaxControlExtent); }
+TPropInfo Tag() { return P::Integer("Tag", &TWinControl::Tag, &TWinControl::SetTag, 0); }
+TPropInfo Cursor() { return CursorProperty("Cursor", &TWinControl::Cursor, &TWinControl::SetCursor, crDefault); }
+TPropInfo Hint() { return P::Text("Hint", &TWinControl::Hint, &TWinControl::SetHint, false); }
+
+TPropInfo Anchors()
+{
+    return P::Set("Anchors", &TWinControl::Anchors, &TWinControl::SetAnchors, {"akLeft", "akTop", "akRight", "akBottom"},
+                  TAnchors{akLeft, akTop});
+}
+
+TPropInfo Constraints()
+{
+    return SubObjectProperty("Constraints", TSizeConstraints::ClassInfo(),
+                             [](TWinControl& C) -> TPersistent* { return &C.Constraints(); }, {});
+}
+
+TPropInfo Color(TColor Default) { return P::Color("Color", &TWinControl::Color, &TWinControl::SetColor, Default); }
+TPropInfo DragCursor() { return CursorProperty("DragCursor", &TWinControl::DragCursor, &TWinControl::SetDragCursor, crDrag); }
+
+TPropInfo DragMode()
+{
+    return P::Enumeration("DragMode", &TWinControl::DragMode, &TWinControl::SetDragMode, {"dmManual", "dmAutomatic"},
+                          TDragMode::dmManual);
+}
+
+TPropInfo Enabled() { return P::Boolean("Enabled", &TWinControl::Enabled, &TWinControl::SetEnabled, true); }
+
+TPropInfo Font()
+{
+    return SubObjectProperty("Font", TFont::ClassInfo(), [](TWinControl& C) -> TPersistent* { return &C.Font(); },
+                             [](const TWinControl& C) { return !C.ParentFont(); });
+}
+
+TPropInfo ParentFont(bool Default) { return P::Boolean("ParentFont", &TWinControl::ParentFont, &TWinControl::SetParentFont, Default); }
+TPropInfo ParentShowHint() { return P::Boolean("ParentShowHint", &TWinControl::ParentShowHint, &TWinControl::SetParentShowHint, true); }
+
+TPropInfo PopupMenu()
+{
+    return TPropInfo{
+        .Name = QStringLiteral("PopupMenu"),
+        .Write = [](TPersistent& Object, const TStoredValue& Value, const TLoadContext& Context) {
+            const String Name = StoredIdent(Value);
+            TWinControl* Control = &P::Self(Object);
+            QPointer<TWinControl> Guard(Control);
+            // The menu may be stored after the control that uses it.
+            Context.AddFixup([Guard, Name, &Context] {
+                auto* Menu = qobject_cast<TPopupMenu*>(Context.FindComponent(Name));
+                if (!Menu)
+                    throw EPropertyValue(QStringLiteral("%1 is not a pop-up menu of this form").arg(Name));
+                if (Guard)
+                    Guard->SetPopupMenu(Menu);
+            });
+        },
+        .Read = [](const TPersistent& Object) -> std::optional<TStoredValue> {
+            const TPopupMenu* Menu = P::Self(Object).PopupMenu();
+            if (!Menu || Menu->objectName().isEmpty())
+                return std::nullopt;
+            return TStoredIdent{Menu->objectName()};
+        }};
+}
+
+TPropInfo ShowHint()
+{
+    TPropInfo Info = P::Boolean("ShowHint", &TWinControl::ShowHint, &TWinControl::SetShowHint);
+    Info.Read = [Read = Info.Read](const TPersistent& Object) -> std::optional<TStoredValue> {
+        if (P::Self(Object).ParentShowHint())
+            return std::nullopt;
+        return Read(Object);
+    };
+    return Info;
+}
+
+TPropInfo TabOrder() { return P::Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1, -1, 32767); }
+TPropInfo TabStop(bool Default) { return P::Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, Default); }
+TPropInfo Visible() { return P::Boolean("Visible", &TWinControl::Visible, &TWinControl::SetVisible, true); }
+
+} // namespace ControlProperties
+
+const TClassInfo& ControlClassInfo()
+{
+    using namespace ControlProperties;
+    static const TClassInfo Info(QStringLiteral("TControl"), nullptr,
+                                 {Tag(), Left(), Top(), Width(), Height(), Cursor(), Hint()});
+    return Info;
+}
+
+} // namespace Platform

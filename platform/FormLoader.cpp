@@ -1,0 +1,232 @@
+#include "FormLoader.h"
+
+#include "Controls.h"
+#include "Forms.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QStringList>
+
+namespace Platform {
+
+namespace {
+
+class TLoader final : public TLoadContext {
+public:
+    TLoader(TForm& Form, const TFieldTable& Fields) : FForm(Form), FFields(Fields) {}
+
+    void Load(const TClassInfo& FormClass, const TStoredObject& Root);
+
+    QObject* FindComponent(const String& Name) const override
+    {
+        if (FForm.objectName() == Name)
+            return &FForm;
+        for (const QPointer<QObject>& C : FCreated)
+            if (C && C->objectName().compare(Name, Qt::CaseInsensitive) == 0)
+                return C.data();
+        return nullptr;
+    }
+    void AddFixup(std::function<void()> Fixup) const override
+    {
+        // A fixup fails in the name of the property that asked for it.
+        FFixups.push_back([Fixup = std::move(Fixup), Where = FWhere, Place = FPlace] {
+            try {
+                Fixup();
+            } catch (const EReadError&) {
+                throw;
+            } catch (const Exception& E) {
+                throw EReadError(Where, Place, E.Message());
+            }
+        });
+    }
+
+private:
+    void ReadProperties(TPersistent& Object, const TClassInfo& Class, const TStoredObject& Record, const String& Path);
+    void ReadChild(QObject& Parent, const TStoredObject& Record, const String& OwnerPath, int Depth);
+    const TClassInfo& ClassOf(const TStoredObject& Record, const String& Path) const;
+    const TFieldInfo* FieldOf(const String& Name) const;
+    void Rollback();
+
+    TForm& FForm;
+    const TFieldTable& FFields;
+    std::vector<QPointer<QObject>> FCreated;
+    std::vector<TPersistent*> FComponents;
+    mutable std::vector<std::function<void()>> FFixups;
+    // The property being assigned, for fixups it asks for.
+    String FWhere;
+    TStoredPlace FPlace;
+};
+
+const TFieldInfo* TLoader::FieldOf(const String& Name) const
+{
+    for (const TFieldInfo& F : FFields)
+        if (F.Name.compare(Name, Qt::CaseInsensitive) == 0)
+            return &F;
+    return nullptr;
+}
+
+const TClassInfo& TLoader::ClassOf(const TStoredObject& Record, const String& Path) const
+{
+    // The form's fields name the classes it holds; other classes come from the registry.
+    for (const TFieldInfo& F : FFields)
+        if (F.Class->ClassName().compare(Record.ClassName, Qt::CaseInsensitive) == 0)
+            return *F.Class;
+    if (const TClassInfo* C = FindClass(Record.ClassName))
+        return *C;
+    throw EReadError(Path, Record.Place, QStringLiteral("class %1 not found").arg(Record.ClassName));
+}
+
+void TLoader::ReadProperties(TPersistent& Object, const TClassInfo& Class, const TStoredObject& Record, const String& Path)
+{
+    for (const TStoredProperty& P : Record.Properties) {
+        const String Where = StoredPropertyPath(Path, P);
+        // "Font.Color" walks to the Font object first.
+        const QStringList Parts = P.Name.split(u'.');
+        TPersistent* Target = &Object;
+        const TClassInfo* TargetClass = &Class;
+        for (qsizetype I = 0; I + 1 < Parts.size(); ++I) {
+            const TPropInfo* Sub = TargetClass->FindProperty(Parts[I]);
+            if (!Sub || !Sub->SubClass)
+                throw EReadError(Where, P.Place, QStringLiteral("%1 has no object property %2").arg(TargetClass->ClassName(), Parts[I]));
+            Target = Sub->SubObject(*Target);
+            TargetClass = Sub->SubClass;
+        }
+        const TPropInfo* Info = TargetClass->FindProperty(Parts.last());
+        if (!Info || !Info->Write)
+            throw EReadError(Where, P.Place, QStringLiteral("%1 has no property %2").arg(TargetClass->ClassName(), Parts.last()));
+        FWhere = Where;
+        FPlace = P.Place;
+        try {
+            Info->Write(*Target, P.Value, *this);
+        } catch (const EReadError&) {
+            throw;
+        } catch (const Exception& E) {
+            throw EReadError(Where, P.Place, E.Message());
+        }
+    }
+}
+
+void TLoader::ReadChild(QObject& Parent, const TStoredObject& Record, const String& OwnerPath, int Depth)
+{
+    const String Path = StoredObjectPath(OwnerPath, Record);
+    if (Depth > MaxStoredDepth)
+        throw EReadError(Path, Record.Place, QStringLiteral("components nest too deeply"));
+    if (!Record.Name.isEmpty() && FindComponent(Record.Name))
+        throw EReadError(Path, Record.Place, QStringLiteral("a component named %1 already exists").arg(Record.Name));
+    const TClassInfo& Class = ClassOf(Record, Path);
+    const TFieldInfo* Field = FieldOf(Record.Name);
+    if (Field && Field->Class != &Class)
+        throw EReadError(Path, Record.Place, QStringLiteral("field %1 holds a %2, not a %3")
+                                                 .arg(Field->Name, Field->Class->ClassName(), Class.ClassName()));
+
+    TPersistent* Component = Class.Create(&FForm);
+    auto* Object = dynamic_cast<QObject*>(Component);
+    if (!Component || !Object) {
+        delete Component;
+        throw EReadError(Path, Record.Place, QStringLiteral("class %1 cannot be created").arg(Class.ClassName()));
+    }
+    FCreated.emplace_back(Object);
+    FComponents.push_back(Component);
+    Object->setObjectName(Record.Name);
+    if (Field)
+        Field->Assign(FForm, Component);
+
+    if (auto* Control = dynamic_cast<TWinControl*>(Component)) {
+        auto* ParentWidget = qobject_cast<QWidget*>(&Parent);
+        if (!ParentWidget)
+            throw EReadError(Path, Record.Place, QStringLiteral("a control cannot be placed on %1").arg(Parent.objectName()));
+        Control->SetParent(ParentWidget);
+    } else if (auto* Holder = dynamic_cast<TPersistent*>(&Parent); !Holder || !Holder->InsertChild(*Component)) {
+        throw EReadError(Path, Record.Place, QStringLiteral("%1 cannot hold a %2").arg(Parent.objectName(), Class.ClassName()));
+    }
+
+    ReadProperties(*Component, Class, Record, Path);
+    for (const TStoredObject& Child : Record.Children)
+        ReadChild(*Object, Child, Path, Depth + 1);
+}
+
+void TLoader::Rollback()
+{
+    for (const TFieldInfo& F : FFields)
+        F.Assign(FForm, nullptr);
+    for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It)
+        delete It->data();
+    FCreated.clear();
+    FComponents.clear();
+}
+
+void TLoader::Load(const TClassInfo& FormClass, const TStoredObject& Root)
+{
+    const String Path = StoredObjectPath(QString(), Root);
+    try {
+        if (Root.ClassName.compare(FormClass.ClassName(), Qt::CaseInsensitive) != 0)
+            throw EReadError(Path, Root.Place, QStringLiteral("the description is of a %1, not a %2")
+                                                   .arg(Root.ClassName, FormClass.ClassName()));
+        FForm.setObjectName(Root.Name);
+        ReadProperties(FForm, FormClass, Root, Path);
+        for (const TStoredObject& Child : Root.Children)
+            ReadChild(FForm, Child, Path, 2);
+        for (const auto& Fixup : FFixups)
+            Fixup();
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+    for (TPersistent* Component : FComponents)
+        Component->Loaded();
+    FForm.Loaded();
+}
+
+void WriteProperties(const TPersistent& Object, const TClassInfo& Class, const String& Prefix,
+                     std::vector<TStoredProperty>& Out)
+{
+    for (const TPropInfo* P : Class.AllProperties()) {
+        if (P->SubClass) {
+            if (P->SubStored && !P->SubStored(Object))
+                continue;
+            const TPersistent* Sub = P->SubObject(const_cast<TPersistent&>(Object));
+            WriteProperties(*Sub, *P->SubClass, Prefix + P->Name + u'.', Out);
+        } else if (P->Read) {
+            if (auto Value = P->Read(Object))
+                Out.push_back(TStoredProperty{Prefix + P->Name, *Value, {}});
+        }
+    }
+}
+
+TStoredObject WriteComponent(const QObject& Object, const TPersistent& Persistent, const TClassInfo& Class)
+{
+    TStoredObject Record;
+    Record.ClassName = Class.ClassName();
+    Record.Name = Object.objectName();
+    WriteProperties(Persistent, Class, QString(), Record.Properties);
+    for (const QObject* Child : Object.children()) {
+        const auto* ChildPersistent = dynamic_cast<const TPersistent*>(Child);
+        if (const TClassInfo* ChildClass = ChildPersistent ? ChildPersistent->PublishedClass() : nullptr)
+            Record.Children.push_back(WriteComponent(*Child, *ChildPersistent, *ChildClass));
+    }
+    return Record;
+}
+
+} // namespace
+
+void ReadRootComponent(TForm& Form, const TClassInfo& FormClass, const TFieldTable& Fields, const TStoredObject& Root)
+{
+    TLoader Loader(Form, Fields);
+    Loader.Load(FormClass, Root);
+}
+
+TStoredObject WriteRootComponent(const TForm& Form)
+{
+    const TClassInfo* Class = Form.PublishedClass();
+    return WriteComponent(Form, Form, Class ? *Class : TForm::ClassInfo());
+}
+
+QByteArray FindFormResource(const String& ClassName)
+{
+    QFile Resource(QStringLiteral(":/forms/") + ClassName.toUpper());
+    if (!Resource.open(QIODevice::ReadOnly))
+        throw EResNotFound(QStringLiteral("Resource %1 not found").arg(ClassName));
+    return Resource.readAll();
+}
+
+} // namespace Platform

@@ -1,0 +1,106 @@
+#include "Published.h"
+
+#include "Colors.h"
+
+namespace Platform {
+
+TClassInfo::TClassInfo(String ClassName, const TClassInfo* Parent, std::vector<TPropInfo> Properties, TFactory Factory)
+    : FClassName(std::move(ClassName)), FParent(Parent), FProperties(std::move(Properties)), FFactory(std::move(Factory))
+{
+}
+
+std::vector<const TPropInfo*> TClassInfo::AllProperties() const
+{
+    std::vector<const TPropInfo*> All = FParent ? FParent->AllProperties() : std::vector<const TPropInfo*>{};
+    for (const TPropInfo& P : FProperties)
+        All.push_back(&P);
+    return All;
+}
+
+const TPropInfo* TClassInfo::FindProperty(const String& Name) const
+{
+    for (const TClassInfo* C = this; C; C = C->FParent)
+        for (const TPropInfo& P : C->FProperties)
+            if (P.Name.compare(Name, Qt::CaseInsensitive) == 0)
+                return &P;
+    return nullptr;
+}
+
+bool TClassInfo::InheritsFrom(const TClassInfo& Ancestor) const
+{
+    for (const TClassInfo* C = this; C; C = C->FParent)
+        if (C == &Ancestor)
+            return true;
+    return false;
+}
+
+namespace {
+std::vector<const TClassInfo*>& Registry()
+{
+    static std::vector<const TClassInfo*> Classes;
+    return Classes;
+}
+} // namespace
+
+void RegisterClass(const TClassInfo& Class)
+{
+    if (!FindClass(Class.ClassName()))
+        Registry().push_back(&Class);
+}
+
+const TClassInfo* FindClass(const String& ClassName)
+{
+    for (const TClassInfo* C : Registry())
+        if (C->ClassName().compare(ClassName, Qt::CaseInsensitive) == 0)
+            return C;
+    return nullptr;
+}
+
+std::int64_t StoredInteger(const TStoredValue& Value)
+{
+    if (const auto* N = std::get_if<std::int32_t>(&Value))
+        return *N;
+    throw EPropertyValue(QStringLiteral("an integer is expected"));
+}
+
+bool StoredBoolean(const TStoredValue& Value)
+{
+    if (const auto* B = std::get_if<bool>(&Value))
+        return *B;
+    throw EPropertyValue(QStringLiteral("True or False is expected"));
+}
+
+String StoredString(const TStoredValue& Value)
+{
+    if (const auto* S = std::get_if<String>(&Value))
+        return *S;
+    throw EPropertyValue(QStringLiteral("a string is expected"));
+}
+
+String StoredIdent(const TStoredValue& Value)
+{
+    if (const auto* I = std::get_if<TStoredIdent>(&Value))
+        return I->Name;
+    throw EPropertyValue(QStringLiteral("an identifier is expected"));
+}
+
+TColor StoredColor(const TStoredValue& Value)
+{
+    if (const auto* N = std::get_if<std::int32_t>(&Value))
+        return *N;
+    if (const auto* I = std::get_if<TStoredIdent>(&Value)) {
+        if (auto C = IdentToColor(I->Name))
+            return *C;
+        throw EPropertyValue(QStringLiteral("'%1' is not a colour name").arg(I->Name));
+    }
+    throw EPropertyValue(QStringLiteral("a colour is expected"));
+}
+
+TStoredValue ColorValue(TColor Color)
+{
+    if (auto Name = ColorToIdent(Color))
+        return TStoredIdent{*Name};
+    return std::int32_t(Color);
+}
+
+} // namespace Platform

@@ -1,0 +1,274 @@
+// Published properties: what a stored form description can set on an object and what is
+// written back, class by class, in declaration order.
+#pragma once
+
+#include "FormStream.h"
+#include "Types.h"
+
+#include <QList>
+#include <QObject>
+
+class QWidget;
+
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace Platform {
+
+class TWinControl;
+class TClassInfo;
+
+// Anything with published properties: controls, the objects they own (font, constraints)
+// and the components of a form (menus).
+class TPersistent {
+public:
+    virtual ~TPersistent() = default;
+    // The published face of the object's class; null for objects that are never stored.
+    virtual const TClassInfo* PublishedClass() const { return nullptr; }
+    // Called once a stored form description has been read completely.
+    virtual void Loaded() {}
+    // Takes a stored child that is not a control (a menu item into its menu); false when
+    // this object holds no such children.
+    virtual bool InsertChild(TPersistent&) { return false; }
+};
+
+// A stored value that does not fit its property; the loader adds object, property and place.
+class EPropertyValue : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Resolves references by name while a form is being loaded (pop-up menus, event handlers).
+class TLoadContext {
+public:
+    virtual ~TLoadContext() = default;
+    // The component of the form being loaded with that name, or null.
+    virtual QObject* FindComponent(const String& Name) const = 0;
+    // Runs Fixup once every object of the description exists: references may point forward.
+    virtual void AddFixup(std::function<void()> Fixup) const = 0;
+};
+
+// One published property.
+struct TPropInfo {
+    String Name;
+    // Applies a stored value through the property's setter; throws EPropertyValue.
+    std::function<void(TPersistent&, const TStoredValue&, const TLoadContext&)> Write;
+    // The value to store, or nothing when the storing rule leaves the property out.
+    std::function<std::optional<TStoredValue>(const TPersistent&)> Read;
+    // For a property holding an object of its own ("Font"): that object and its class.
+    std::function<TPersistent*(TPersistent&)> SubObject;
+    const TClassInfo* SubClass = nullptr;
+    // For a sub-object: whether its properties are stored at all ("Font" unless ParentFont).
+    std::function<bool(const TPersistent&)> SubStored;
+};
+
+// The published face of a class: its name, its ancestor's properties first, then its own.
+class TClassInfo {
+public:
+    using TFactory = std::function<TPersistent*(QObject* Owner)>;
+
+    TClassInfo(String ClassName, const TClassInfo* Parent, std::vector<TPropInfo> Properties,
+               TFactory Factory = {});
+
+    const String& ClassName() const { return FClassName; }
+    const TClassInfo* Parent() const { return FParent; }
+    // Own properties only; a derived class repeats none of its ancestor's.
+    const std::vector<TPropInfo>& OwnProperties() const { return FProperties; }
+    // Every property, ancestors' first, in declaration order.
+    std::vector<const TPropInfo*> AllProperties() const;
+    const TPropInfo* FindProperty(const String& Name) const;
+    // Makes an instance owned by Owner; null for classes that cannot be created by name.
+    TPersistent* Create(QObject* Owner) const { return FFactory ? FFactory(Owner) : nullptr; }
+    bool InheritsFrom(const TClassInfo& Ancestor) const;
+
+private:
+    String FClassName;
+    const TClassInfo* FParent;
+    std::vector<TPropInfo> FProperties;
+    TFactory FFactory;
+};
+
+// Classes that stored descriptions may name, besides a form's own field classes.
+void RegisterClass(const TClassInfo& Class);
+const TClassInfo* FindClass(const String& ClassName);
+
+// The factory of a class whose constructor takes its owner.
+template <typename T, typename OwnerType>
+TClassInfo::TFactory FactoryOf()
+{
+    return [](QObject* Owner) -> TPersistent* { return new T(qobject_cast<OwnerType*>(Owner)); };
+}
+
+// Builders of property entries for a class T from its getter and setter. A default, when
+// given, is the value the storing rule leaves out.
+template <typename T>
+struct TPublish {
+    template <typename V>
+    using Getter = V (T::*)() const;
+    template <typename V>
+    using Setter = void (T::*)(V);
+
+    static T& Self(TPersistent& P) { return dynamic_cast<T&>(P); }
+    static const T& Self(const TPersistent& P) { return dynamic_cast<const T&>(P); }
+
+    // Min and Max default to the range of the property's own type.
+    template <typename V>
+    static TPropInfo Integer(const char* Name, Getter<V> Get, Setter<V> Set, std::type_identity_t<std::optional<V>> Default = {},
+                             std::int64_t Min = std::numeric_limits<V>::min(),
+                             std::int64_t Max = std::numeric_limits<V>::max());
+    static TPropInfo Boolean(const char* Name, Getter<bool> Get, Setter<bool> Set, std::optional<bool> Default = {});
+    static TPropInfo Text(const char* Name, Getter<const String&> Get, Setter<const String&> Set, bool StoredWhenEmpty);
+    static TPropInfo Color(const char* Name, Getter<TColor> Get, Setter<TColor> Set, std::optional<TColor> Default = {});
+    // An enumeration whose values are numbered 0, 1, ... in the order of Names.
+    template <typename E>
+    static TPropInfo Enumeration(const char* Name, Getter<E> Get, Setter<E> Set, QList<const char*> Names,
+                                 std::type_identity_t<std::optional<E>> Default = {});
+    // A set over an enumeration whose members are bit numbers 0, 1, ... in the order of Names.
+    template <typename E>
+    static TPropInfo Set(const char* Name, Getter<TSet<E>> Get, Setter<TSet<E>> Set, QList<const char*> Names,
+                         std::type_identity_t<std::optional<TSet<E>>> Default = {});
+};
+
+// Reading a stored value as one kind; each throws EPropertyValue naming what was expected.
+std::int64_t StoredInteger(const TStoredValue& Value);
+bool StoredBoolean(const TStoredValue& Value);
+String StoredString(const TStoredValue& Value);
+String StoredIdent(const TStoredValue& Value);
+TColor StoredColor(const TStoredValue& Value);
+// Colours are stored by name where they have one.
+TStoredValue ColorValue(TColor Color);
+
+// ---- the builders ----
+
+template <typename T>
+template <typename V>
+TPropInfo TPublish<T>::Integer(const char* Name, Getter<V> Get, Setter<V> Set, std::type_identity_t<std::optional<V>> Default,
+                               std::int64_t Min, std::int64_t Max)
+{
+    return TPropInfo{
+        .Name = QString::fromLatin1(Name),
+        .Write = [Set, Min, Max](TPersistent& P, const TStoredValue& Stored, const TLoadContext&) {
+            const std::int64_t N = StoredInteger(Stored);
+            if (N < Min || N > Max)
+                throw EPropertyValue(QStringLiteral("value %1 is out of range %2..%3").arg(N).arg(Min).arg(Max));
+            (Self(P).*Set)(static_cast<V>(N));
+        },
+        .Read = [Get, Default](const TPersistent& P) -> std::optional<TStoredValue> {
+            const V N = (Self(P).*Get)();
+            if (Default && N == *Default)
+                return std::nullopt;
+            // The stream holds signed 32-bit integers only.
+            if (std::int64_t(N) > std::numeric_limits<std::int32_t>::max())
+                throw EPropertyValue(QStringLiteral("value %1 does not fit a stored integer").arg(std::int64_t(N)));
+            return TStoredValue{static_cast<std::int32_t>(N)};
+        }};
+}
+
+template <typename T>
+TPropInfo TPublish<T>::Boolean(const char* Name, Getter<bool> Get, Setter<bool> Set, std::optional<bool> Default)
+{
+    return TPropInfo{
+        .Name = QString::fromLatin1(Name),
+        .Write = [Set](TPersistent& P, const TStoredValue& V, const TLoadContext&) { (Self(P).*Set)(StoredBoolean(V)); },
+        .Read = [Get, Default](const TPersistent& P) -> std::optional<TStoredValue> {
+            const bool B = (Self(P).*Get)();
+            if (Default && B == *Default)
+                return std::nullopt;
+            return TStoredValue{B};
+        }};
+}
+
+template <typename T>
+TPropInfo TPublish<T>::Text(const char* Name, Getter<const String&> Get, Setter<const String&> Set, bool StoredWhenEmpty)
+{
+    return TPropInfo{
+        .Name = QString::fromLatin1(Name),
+        .Write = [Set](TPersistent& P, const TStoredValue& V, const TLoadContext&) { (Self(P).*Set)(StoredString(V)); },
+        .Read = [Get, StoredWhenEmpty](const TPersistent& P) -> std::optional<TStoredValue> {
+            const String& S = (Self(P).*Get)();
+            if (S.isEmpty() && !StoredWhenEmpty)
+                return std::nullopt;
+            return TStoredValue{S};
+        }};
+}
+
+template <typename T>
+TPropInfo TPublish<T>::Color(const char* Name, Getter<TColor> Get, Setter<TColor> Set, std::optional<TColor> Default)
+{
+    return TPropInfo{
+        .Name = QString::fromLatin1(Name),
+        .Write = [Set](TPersistent& P, const TStoredValue& V, const TLoadContext&) { (Self(P).*Set)(StoredColor(V)); },
+        .Read = [Get, Default](const TPersistent& P) -> std::optional<TStoredValue> {
+            const TColor C = (Self(P).*Get)();
+            if (Default && C == *Default)
+                return std::nullopt;
+            return ColorValue(C);
+        }};
+}
+
+template <typename T>
+template <typename E>
+TPropInfo TPublish<T>::Enumeration(const char* Name, Getter<E> Get, Setter<E> Set, QList<const char*> Names,
+                                   std::type_identity_t<std::optional<E>> Default)
+{
+    return TPropInfo{
+        .Name = QString::fromLatin1(Name),
+        .Write = [Set, Names](TPersistent& P, const TStoredValue& V, const TLoadContext&) {
+            const String Ident = StoredIdent(V);
+            for (int I = 0; I < Names.size(); ++I)
+                if (Ident == QLatin1String(Names[I])) {
+                    (Self(P).*Set)(static_cast<E>(I));
+                    return;
+                }
+            throw EPropertyValue(QStringLiteral("'%1' is not a valid value").arg(Ident));
+        },
+        .Read = [Get, Names, Default](const TPersistent& P) -> std::optional<TStoredValue> {
+            const E Value = (Self(P).*Get)();
+            const int N = static_cast<int>(Value);
+            if ((Default && Value == *Default) || N < 0 || N >= Names.size())
+                return std::nullopt;
+            return TStoredValue{TStoredIdent{QString::fromLatin1(Names[N])}};
+        }};
+}
+
+template <typename T>
+template <typename E>
+TPropInfo TPublish<T>::Set(const char* Name, Getter<TSet<E>> Get, Setter<TSet<E>> SetFn, QList<const char*> Names,
+                           std::type_identity_t<std::optional<TSet<E>>> Default)
+{
+    return TPropInfo{
+        .Name = QString::fromLatin1(Name),
+        .Write = [SetFn, Names](TPersistent& P, const TStoredValue& V, const TLoadContext&) {
+            const auto* Stored = std::get_if<TStoredSet>(&V);
+            if (!Stored)
+                throw EPropertyValue(QStringLiteral("a set is expected"));
+            std::uint32_t Bits = 0;
+            for (const String& Member : Stored->Members) {
+                int Index = -1;
+                for (int I = 0; I < Names.size(); ++I)
+                    if (Member == QLatin1String(Names[I]))
+                        Index = I;
+                if (Index < 0)
+                    throw EPropertyValue(QStringLiteral("'%1' is not a member of this set").arg(Member));
+                Bits |= std::uint32_t(1) << Index;
+            }
+            (Self(P).*SetFn)(TSet<E>::FromBits(Bits));
+        },
+        .Read = [Get, Names, Default](const TPersistent& P) -> std::optional<TStoredValue> {
+            const TSet<E> Value = (Self(P).*Get)();
+            if (Default && Value == *Default)
+                return std::nullopt;
+            const std::uint32_t Bits = Value.Bits();
+            TStoredSet S;
+            for (int I = 0; I < Names.size(); ++I)
+                if (Bits & (std::uint32_t(1) << I))
+                    S.Members.push_back(QString::fromLatin1(Names[I]));
+            return TStoredValue{S};
+        }};
+}
+
+} // namespace Platform
