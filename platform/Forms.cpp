@@ -210,8 +210,12 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> Form)
 
 int TApplication::Run()
 {
-    if (FMainForm)
+    if (FMainForm) {
         FMainForm->Show();
+        // A program the user just started comes to the front with the keyboard, as on any
+        // desktop; without a window manager nothing else would give it the input focus.
+        FMainForm->activateWindow();
+    }
     QApplication::exec();
     return 0;
 }

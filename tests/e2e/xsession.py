@@ -79,9 +79,17 @@ class XSession:
         self.display.flush()
 
     def screenshot(self, window):
-        """The window's pixels as rows of (r, g, b)."""
+        """The window's client area as a PIL image, read back from the screen."""
+        from PIL import Image
         x, y, w, h = self.geometry(window)
         raw = self.display.screen().root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
-        data = raw.data
-        return [[(data[(r * w + c) * 4 + 2], data[(r * w + c) * 4 + 1], data[(r * w + c) * 4])
-                 for c in range(w)] for r in range(h)]
+        return Image.frombytes("RGB", (w, h), raw.data, "raw", "BGRX")
+
+    def click(self, window, x, y, button=1):
+        """A real click at (x, y) of the window's client area."""
+        wx, wy, _, _ = self.geometry(window)
+        self.xdotool("mousemove", "--sync", wx + x, wy + y)
+        self.xdotool("click", button)
+
+    def key(self, *keys):
+        self.xdotool("key", "--clearmodifiers", *keys)
