@@ -31,12 +31,19 @@ fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUOFLIP_FUZZ=ON -DDUOFLIP_BENCH=OFF -DBUILD_TESTING=OFF
-cmake --build "$build" -j2 --target fuzz_formstream duoflip-form
+# A form tool already built elsewhere (DUOFLIP_FORM) saves building the whole project again.
+tool=${DUOFLIP_FORM:-}
+if [ -z "$tool" ]; then
+  cmake --build "$build" -j2 --target fuzz_formstream duoflip-form
+  tool=$build/tools/duoflip-form/duoflip-form
+else
+  cmake --build "$build" -j2 --target fuzz_formstream
+fi
 
 seeds=$build/seeds
 mkdir -p "$seeds" "$build/corpus" "$build/artifacts"
 cp "$root/demo/Main.dfm.txt" "$seeds/Main.dfm.txt"
-"$build/tools/duoflip-form/duoflip-form" convert "$root/demo/Main.dfm.txt" "$seeds/Main.bin"
+"$tool" convert "$root/demo/Main.dfm.txt" "$seeds/Main.bin"
 
 "$build/fuzz/fuzz_formstream" -max_total_time="$seconds" -max_len=16384 \
   -artifact_prefix="$build/artifacts/" "$build/corpus" "$seeds"
