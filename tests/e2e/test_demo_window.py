@@ -29,6 +29,8 @@ class DemoWindow(unittest.TestCase):
         # Centred on the 1024 x 768 screen (no window manager, so no frame).
         self.assertLessEqual(abs(x - (1024 - 586) // 2), 1)
         self.assertLessEqual(abs(y - (768 - 392) // 2), 1)
+        # The program's own icon, in all five sizes.
+        self.assertLessEqual({(s, s) for s in (16, 24, 32, 48, 256)}, set(self.x.icon_sizes(window)))
         self.x.close_window(window)
         self.assertEqual(self.demo.wait(timeout=20), 0)
         _, err = self.demo.communicate()

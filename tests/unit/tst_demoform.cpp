@@ -1,0 +1,76 @@
+// The demo's window as the program builds it: its stored layout, keyboard order and icon.
+#include "Main.h"
+#include "TestSupport.h"
+
+#include <QIcon>
+
+using namespace Korvane_Duoflip;
+using Main::TForm2;
+using Platform::TFieldInfo;
+
+class TestDemoForm : public QObject {
+    Q_OBJECT
+private slots:
+    void tabPassesOverDisabledSwitchesInStreamOrder()
+    {
+        TForm2 Form;
+        Form.Show();
+        Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form));
+        Form.Duoflip1->SetFocus();
+        QTRY_VERIFY(Form.Duoflip1->hasFocus());
+
+        QStringList Expected;
+        for (const TFieldInfo& Field : TForm2::Fields())
+            if (Form.findChild<TCustomDuoflip*>(Field.Name)->Enabled())
+                Expected << Field.Name;
+        QCOMPARE(Expected.size(), 22);
+
+        QStringList Visited{QApplication::focusWidget()->objectName()};
+        for (int I = 1; I < Expected.size(); ++I) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(Visited, Expected);
+        // And round again to the first.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form.Duoflip1);
+    }
+
+    void firstSwitchHasTheFocusOnStart()
+    {
+        TForm2 Form;
+        Form.Show();
+        Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form));
+        QTRY_COMPARE(QApplication::focusWidget(), Form.Duoflip1);
+        QTest::keyClick(Form.Duoflip1, Qt::Key_Space);
+        QVERIFY(Form.Duoflip1->Checked());
+    }
+
+    void fontSizesFollowTheHeights()
+    {
+        // At 96 pixels per inch every stored font height is what the size rule gives, so
+        // showing the window changes no size.
+        TForm2 Form;
+        QHash<QString, int> Stored;
+        for (auto* S : Form.findChildren<TCustomDuoflip*>())
+            Stored[S->objectName()] = S->Font().Height();
+        Form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form));
+        for (auto* S : Form.findChildren<TCustomDuoflip*>()) {
+            QCOMPARE(S->Font().Size(), S->Height() / 3 + 1);
+            QCOMPARE(S->Font().Height(), Stored[S->objectName()]);
+        }
+    }
+
+    void everySwitchLiesInsideTheClientArea()
+    {
+        TForm2 Form;
+        for (auto* S : Form.findChildren<TCustomDuoflip*>())
+            QVERIFY2(Form.rect().contains(S->geometry()), qPrintable(S->objectName()));
+    }
+};
+
+DUOFLIP_TEST_MAIN(TestDemoForm)
+#include "tst_demoform.moc"
