@@ -1,22 +1,69 @@
 #include "Controls.h"
 
 #include "Colors.h"
+#include "DragSession.h"
+#include "Menus.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QInputDevice>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointingDevice>
+#include <QScopedValueRollback>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace Platform {
 
 namespace {
 
 TWinControl* CaptureControl = nullptr;
+
+// The screen point of the mouse input being handled, if any. A drag begun from a handler of
+// it starts there; QCursor::pos() is not kept up to date on every platform.
+std::optional<QPoint> MouseInputPos;
+
+int ClampToInt(std::int64_t Value)
+{
+    return int(std::clamp<std::int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Position and size along one axis of an anchored control whose parent has gone from
+// BaseParent to NewParent pixels, from the position and size it had at BaseParent.
+std::pair<int, int> AnchorAxis(bool Near, bool Far, int Pos, int Size, int BaseParent, int NewParent)
+{
+    const std::int64_t Growth = std::int64_t(NewParent) - BaseParent;
+    if (Near && Far)
+        return {Pos, ClampToInt(std::max<std::int64_t>(0, Size + Growth))};
+    if (Far)
+        return {ClampToInt(Pos + Growth), Size};
+    if (Near || BaseParent <= 0)
+        return {Pos, Size};
+    // Anchored to neither edge: the centre keeps its proportion of the parent.
+    const std::int64_t Centre = std::int64_t(Pos) + Size / 2;
+    const auto NewCentre = std::llround(double(Centre) * NewParent / BaseParent);
+    return {ClampToInt(NewCentre - Size / 2), Size};
+}
+
+// Qt takes no size beyond this; a larger limit is no limit.
+int QtSizeLimit(int Limit)
+{
+    return Limit > 0 ? std::min(Limit, QWIDGETSIZE_MAX) : QWIDGETSIZE_MAX;
+}
+
+bool IsMouseInput(QEvent::Type Type)
+{
+    return Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonRelease
+        || Type == QEvent::MouseButtonDblClick || Type == QEvent::MouseMove;
+}
 
 TShiftState ModifierShiftState(Qt::KeyboardModifiers Modifiers)
 {
@@ -150,8 +197,10 @@ TWinControl::TWinControl(QWidget* AOwner)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     FFont.OnChange = [this] { FontChanged(); };
+    FConstraints.OnChange = [this] { ApplyConstraints(); };
     if (auto* P = qobject_cast<TWinControl*>(AOwner))
         P->FTabList.push_back(this);
+    ParentChanged();
     ConnectFocusNotification();
 }
 
@@ -159,6 +208,8 @@ TWinControl::~TWinControl()
 {
     if (CaptureControl == this)
         CaptureControl = nullptr;
+    if (TDragSession* Session = TDragSession::Active(); Session && Session->Source() == this)
+        Session->Abandon();
     // Children die later, in QWidget's destructor, when this object is no longer a
     // TWinControl to them, so they leave FTabList alone.
     if (auto* P = Parent())
@@ -175,6 +226,8 @@ void TWinControl::SetHeight(int Value) { SetBounds(x(), y(), width(), Value); }
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     setGeometry(ALeft, ATop, std::max(0, AWidth), std::max(0, AHeight));
+    // Hidden controls hear of their new bounds only once shown; the anchors need them now.
+    RecordAnchors();
 }
 
 TWinControl* TWinControl::Parent() const
@@ -232,6 +285,190 @@ void TWinControl::FontChanged()
     for (TWinControl* Child : FTabList)
         if (Child->FParentFont)
             Child->ParentFontChanged(FFont);
+}
+
+// ---- hint, cursor ----
+
+void TWinControl::SetHint(const String& Value)
+{
+    if (Value == FHint)
+        return;
+    FHint = Value;
+    UpdateToolTip();
+}
+
+void TWinControl::SetShowHint(bool Value)
+{
+    FParentShowHint = false;
+    AdoptShowHint(Value);
+}
+
+void TWinControl::SetParentShowHint(bool Value)
+{
+    if (Value == FParentShowHint)
+        return;
+    FParentShowHint = Value;
+    if (FParentShowHint)
+        if (auto* P = Parent())
+            AdoptShowHint(P->FShowHint);
+}
+
+void TWinControl::AdoptShowHint(bool Value)
+{
+    if (Value == FShowHint)
+        return;
+    FShowHint = Value;
+    UpdateToolTip();
+    for (TWinControl* Child : FTabList)
+        if (Child->FParentShowHint)
+            Child->AdoptShowHint(FShowHint);
+}
+
+void TWinControl::UpdateToolTip()
+{
+    setToolTip(FShowHint ? FHint : QString());
+}
+
+void TWinControl::SetCursor(TCursor Value)
+{
+    FCursor = Value;
+    if (const auto Shape = CursorToShape(Value))
+        setCursor(*Shape);
+    else
+        unsetCursor();
+}
+
+// ---- anchors, constraints ----
+
+void TWinControl::SetAnchors(TAnchors Value)
+{
+    FAnchors = Value;
+    RecordAnchors();
+}
+
+void TWinControl::RecordAnchors()
+{
+    const QWidget* P = parentWidget();
+    if (FAnchoring || !P)
+        return;
+    FAnchorBounds = geometry();
+    FAnchorParentSize = P->size();
+}
+
+void TWinControl::ApplyAnchors()
+{
+    const QWidget* P = parentWidget();
+    if (!P || !FAnchorParentSize.isValid())
+        return;
+    const auto [L, W] = AnchorAxis(FAnchors.Contains(akLeft), FAnchors.Contains(akRight), FAnchorBounds.x(),
+                                   FAnchorBounds.width(), FAnchorParentSize.width(), P->width());
+    const auto [T, H] = AnchorAxis(FAnchors.Contains(akTop), FAnchors.Contains(akBottom), FAnchorBounds.y(),
+                                   FAnchorBounds.height(), FAnchorParentSize.height(), P->height());
+    if (QRect(L, T, W, H) == geometry())
+        return;
+    // Bounds the anchors give are not the host's: the distances stay as they were taken.
+    QScopedValueRollback<bool> Anchoring(FAnchoring, true);
+    SetBounds(L, T, W, H);
+}
+
+void TWinControl::ApplyConstraints()
+{
+    // Qt then holds every way of sizing the widget to the limits, and resizes it at once
+    // when its present size lies outside them.
+    setMinimumSize(std::min(FConstraints.MinWidth(), QWIDGETSIZE_MAX), std::min(FConstraints.MinHeight(), QWIDGETSIZE_MAX));
+    setMaximumSize(QtSizeLimit(FConstraints.MaxWidth()), QtSizeLimit(FConstraints.MaxHeight()));
+}
+
+void TWinControl::ParentChanged()
+{
+    if (QWidget* P = parentWidget()) {
+        P->installEventFilter(this);
+        RecordAnchors();
+    }
+    if (FParentShowHint)
+        if (auto* P = Parent())
+            AdoptShowHint(P->FShowHint);
+}
+
+bool TWinControl::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == parentWidget() && Event->type() == QEvent::Resize) {
+        // The parent's event, not this control's: errors are caught here as in event().
+        try {
+            ApplyAnchors();
+        } catch (...) {
+            HandleException(std::current_exception());
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+// ---- drag and drop ----
+
+void TWinControl::BeginDrag(bool Immediate, int Threshold)
+{
+    StartDrag(Immediate, Threshold, MouseInputPos.value_or(QCursor::pos()), false);
+}
+
+void TWinControl::StartDrag(bool Immediate, int Threshold, QPoint GlobalPos, bool Automatic)
+{
+    TDragSession::Begin(*this, Immediate, Threshold, GlobalPos, Automatic);
+}
+
+void TWinControl::EndDrag(bool Drop)
+{
+    if (Dragging())
+        TDragSession::Active()->End(Drop);
+}
+
+bool TWinControl::Dragging() const
+{
+    const TDragSession* Session = TDragSession::Active();
+    return Session && Session->Source() == this;
+}
+
+void TWinControl::DragTookMouse()
+{
+    FClicked = false;
+    if (CaptureControl == this)
+        CaptureControl = nullptr;
+}
+
+void TWinControl::DoStartDrag()
+{
+    if (OnStartDrag)
+        OnStartDrag(this);
+}
+
+void TWinControl::DragOver(QObject* Source, int X, int Y, TDragState State, bool& Accept)
+{
+    Accept = bool(OnDragOver);
+    if (OnDragOver)
+        OnDragOver(this, Source, X, Y, State, Accept);
+}
+
+void TWinControl::DragDrop(QObject* Source, int X, int Y)
+{
+    if (OnDragDrop)
+        OnDragDrop(this, Source, X, Y);
+}
+
+void TWinControl::DoEndDrag(QObject* Target, int X, int Y)
+{
+    if (OnEndDrag)
+        OnEndDrag(this, Target, X, Y);
+}
+
+// ---- pop-up menu ----
+
+TPopupMenu* TWinControl::PopupMenu() const
+{
+    return FPopupMenu;
+}
+
+void TWinControl::SetPopupMenu(TPopupMenu* Value)
+{
+    FPopupMenu = Value;
 }
 
 void TWinControl::SetColor(TColor Value)
@@ -418,6 +655,9 @@ bool TWinControl::event(QEvent* Event)
     // The one place where an error raised while handling a message is caught: it is shown
     // and the loop goes on.
     try {
+        QScopedValueRollback<std::optional<QPoint>> InputPos(MouseInputPos);
+        if (IsMouseInput(Event->type()))
+            MouseInputPos = static_cast<QMouseEvent*>(Event)->globalPosition().toPoint();
         switch (Event->type()) {
         case QEvent::Polish:
             EnsureCreated();
@@ -425,11 +665,14 @@ bool TWinControl::event(QEvent* Event)
         case QEvent::ParentAboutToChange:
             if (auto* P = Parent())
                 std::erase(P->FTabList, this);
+            if (QWidget* P = parentWidget())
+                P->removeEventFilter(this);
             break;
         case QEvent::ParentChange:
             if (auto* P = Parent())
                 if (std::find(P->FTabList.begin(), P->FTabList.end(), this) == P->FTabList.end())
                     P->FTabList.push_back(this);
+            ParentChanged();
             break;
         default:
             break;
@@ -446,6 +689,11 @@ void TWinControl::mousePressEvent(QMouseEvent* Event)
     const auto Button = MouseButtonOf(Event->button());
     if (!Button)
         return;
+    if (*Button == mbLeft && FDragMode == dmAutomatic) {
+        // The press belongs to the drag: no capture, no click, no MouseDown.
+        StartDrag(false, -1, Event->globalPosition().toPoint(), true);
+        return;
+    }
     if (*Button == mbLeft) {
         if (FControlStyle.Contains(csCaptureMouse))
             CaptureControl = this;
@@ -457,7 +705,9 @@ void TWinControl::mousePressEvent(QMouseEvent* Event)
 
 void TWinControl::mouseDoubleClickEvent(QMouseEvent* Event)
 {
-    if (!FControlStyle.Contains(csDoubleClicks)) {
+    // A second left press begins a drag like the first one.
+    const bool BeginsDrag = Event->button() == Qt::LeftButton && FDragMode == dmAutomatic;
+    if (!FControlStyle.Contains(csDoubleClicks) || BeginsDrag) {
         mousePressEvent(Event);
         return;
     }
@@ -539,11 +789,13 @@ void TWinControl::leaveEvent(QEvent* Event)
 
 void TWinControl::moveEvent(QMoveEvent*)
 {
+    RecordAnchors();
     WMWindowPosChanged();
 }
 
 void TWinControl::resizeEvent(QResizeEvent*)
 {
+    RecordAnchors();
     WMWindowPosChanged();
 }
 
@@ -562,8 +814,13 @@ void TWinControl::contextMenuEvent(QContextMenuEvent* Event)
     bool Handled = false;
     if (OnContextPopup)
         OnContextPopup(this, TPoint{Event->pos().x(), Event->pos().y()}, Handled);
-    if (!Handled)
-        Event->ignore();
+    if (!Handled && FPopupMenu) {
+        FPopupMenu->SetPopupComponent(this);
+        FPopupMenu->Popup(Event->globalPos().x(), Event->globalPos().y());
+        Handled = true;
+    }
+    // Unhandled, the request goes on to the parent, which may have a menu of its own.
+    Event->setAccepted(Handled);
 }
 
 void TWinControl::paintEvent(QPaintEvent*)

@@ -1,12 +1,17 @@
 // Windowed controls of the framework on QWidget: the control style flags, the message
-// handlers the framework sends by name, input operations with a shift state, and the events
-// a host assigns.
+// handlers the framework sends by name, input operations with a shift state, the events a
+// host assigns, and what a host places and decorates a control with (hint, cursor, anchors,
+// size constraints, drag and drop, pop-up menu).
 #pragma once
 
 #include "Canvas.h"
+#include "Cursors.h"
 #include "Font.h"
+#include "Published.h"
+#include "SizeConstraints.h"
 #include "Types.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -27,7 +32,21 @@ enum class TControlStyleFlag : unsigned {
 using TControlStyle = TSet<TControlStyleFlag>;
 using enum TControlStyleFlag;
 
+// The parent's edges a control keeps its distance to when the parent is resized.
+enum class TAnchorKind : unsigned { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
+using enum TAnchorKind;
+
+// Whether a left press on the control begins a drag by itself.
+enum class TDragMode { dmManual, dmAutomatic };
+using enum TDragMode;
+
+enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+using enum TDragState;
+
 class TWinControl;
+class TDragSession;
+class TPopupMenu;
 
 using TNotifyEvent = std::function<void(TWinControl* Sender)>;
 using TMouseEvent = std::function<void(TWinControl* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
@@ -35,6 +54,12 @@ using TMouseMoveEvent = std::function<void(TWinControl* Sender, TShiftState Shif
 using TKeyEvent = std::function<void(TWinControl* Sender, std::uint16_t& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TWinControl* Sender, char16_t& Key)>;
 using TContextPopupEvent = std::function<void(TWinControl* Sender, TPoint MousePos, bool& Handled)>;
+// Source is the control being dragged; X and Y are in the receiving control's client
+// coordinates. Target is null when the drag ended without a drop.
+using TDragOverEvent = std::function<void(TWinControl* Sender, QObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = std::function<void(TWinControl* Sender, QObject* Source, int X, int Y)>;
+using TStartDragEvent = std::function<void(TWinControl* Sender)>;
+using TEndDragEvent = std::function<void(TWinControl* Sender, QObject* Target, int X, int Y)>;
 
 // What the framework hands to the window before it exists: styles it may add to.
 struct TCreateParams {
@@ -50,7 +75,7 @@ struct TWMEraseBkgnd {
 };
 
 // A control with a window of its own. Every control of the framework is one.
-class TWinControl : public QWidget {
+class TWinControl : public QWidget, public TPersistent {
     Q_OBJECT
 public:
     explicit TWinControl(QWidget* AOwner = nullptr);
@@ -95,6 +120,55 @@ public:
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
 
+    // Data of the host's own; the control never reads it.
+    int Tag() const { return FTag; }
+    void SetTag(int Value) { FTag = Value; }
+
+    // The hint shows as the tool tip while ShowHint is true and the hint is not empty.
+    const String& Hint() const { return FHint; }
+    void SetHint(const String& Value);
+    // Writing ShowHint cuts the control loose from its parent's setting.
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value);
+    // While true, ShowHint follows the parent control's (a control without one keeps its own).
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value);
+
+    // crDefault shows whatever the parent shows.
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor Value);
+    // Shown while a drag of this control is over a control that accepts it.
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+
+    // The distances to the anchored edges of the parent are kept when the parent is resized;
+    // anchored to neither edge of a pair, the control keeps its centre at the same proportion
+    // of the parent. The distances are taken when the anchors are set and whenever the host
+    // moves or resizes the control.
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors Value);
+
+    // Limits every size the control takes: by SetBounds, by anchoring, by Qt.
+    TSizeConstraints& Constraints() { return FConstraints; }
+    const TSizeConstraints& Constraints() const { return FConstraints; }
+
+    // Drag and drop between the controls of the program. With dmAutomatic a left press
+    // begins a drag instead of the press's usual handling.
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode Value) { FDragMode = Value; }
+    // Begins a drag of this control, at once or once the pointer has moved Threshold pixels
+    // (a negative Threshold: the desktop's distance). Does nothing while any drag is on.
+    void BeginDrag(bool Immediate, int Threshold = -1);
+    // Ends this control's drag, dropping it where the pointer is when Drop is true.
+    void EndDrag(bool Drop);
+    // From BeginDrag until the drag has ended.
+    bool Dragging() const;
+
+    // Shown on a context-menu request that OnContextPopup leaves unhandled. A menu that is
+    // deleted is simply gone.
+    TPopupMenu* PopupMenu() const;
+    void SetPopupMenu(TPopupMenu* Value);
+
     // Marks the whole control for repainting; does nothing while it is not shown.
     virtual void Invalidate();
     void SetFocus();
@@ -116,6 +190,10 @@ public:
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
     TContextPopupEvent OnContextPopup;
+    TDragDropEvent OnDragDrop;
+    TDragOverEvent OnDragOver;
+    TEndDragEvent OnEndDrag;
+    TStartDragEvent OnStartDrag;
 
     // The form-wide focus notification: every control of the window whose focused control
     // changed receives it, through its parent chain.
@@ -150,6 +228,14 @@ protected:
     virtual void Click();
     virtual void DblClick();
 
+    // Drag and drop; the inherited ones raise the matching events. Accept arrives true when
+    // OnDragOver is assigned, so a handler accepts unless it says otherwise, and false when
+    // it is not.
+    virtual void DoStartDrag();
+    virtual void DragOver(QObject* Source, int X, int Y, TDragState State, bool& Accept);
+    virtual void DragDrop(QObject* Source, int X, int Y);
+    virtual void DoEndDrag(QObject* Target, int X, int Y);
+
     // Qt's side: every event is turned into the operations above.
     bool event(QEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
@@ -167,6 +253,8 @@ protected:
     void hideEvent(QHideEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
+    // Watches the parent's resizing, for the anchors.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     // Paints the control on Canvas; the inherited one draws nothing.
     virtual void PaintWindow(TCanvas& Canvas);
@@ -179,6 +267,16 @@ private:
     void RechainTabOrder();
     void ParentFontChanged(const TFont& ParentFont);
     void EnsureCreated();
+    void AdoptShowHint(bool Value);
+    void UpdateToolTip();
+    void ApplyConstraints();
+    void RecordAnchors();
+    void ApplyAnchors();
+    void ParentChanged();
+    void StartDrag(bool Immediate, int Threshold, QPoint GlobalPos, bool Automatic);
+    // A drag that has begun moving takes the mouse from the press that started it.
+    void DragTookMouse();
+    friend class TDragSession;
 
     String FText;
     TFont FFont;
@@ -192,6 +290,20 @@ private:
     bool FClicked = false;
     TControlStyle FControlStyle;
     TCreateParams FCreatedParams;
+    int FTag = 0;
+    String FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    TCursor FCursor = crDefault;
+    TCursor FDragCursor = crDrag;
+    TAnchors FAnchors{akLeft, akTop};
+    // Bounds and parent size the anchors keep the distances of.
+    QRect FAnchorBounds;
+    QSize FAnchorParentSize;
+    bool FAnchoring = false;
+    TSizeConstraints FConstraints;
+    TDragMode FDragMode = dmManual;
+    QPointer<TPopupMenu> FPopupMenu;
     // Child controls in tab order.
     std::vector<TWinControl*> FTabList;
 };

@@ -1,0 +1,46 @@
+// Cursors by number, as the framework names them, and the Qt shape each one stands for.
+#pragma once
+
+#include "Types.h"
+
+#include <Qt>
+
+#include <cstdint>
+#include <optional>
+
+namespace Platform {
+
+using TCursor = std::int16_t;
+
+inline constexpr TCursor crDefault = 0;
+inline constexpr TCursor crNone = -1;
+inline constexpr TCursor crArrow = -2;
+inline constexpr TCursor crCross = -3;
+inline constexpr TCursor crIBeam = -4;
+inline constexpr TCursor crSizeNESW = -6;
+inline constexpr TCursor crSizeNS = -7;
+inline constexpr TCursor crSizeNWSE = -8;
+inline constexpr TCursor crSizeWE = -9;
+inline constexpr TCursor crUpArrow = -10;
+inline constexpr TCursor crHourGlass = -11;
+inline constexpr TCursor crDrag = -12;
+inline constexpr TCursor crNoDrop = -13;
+inline constexpr TCursor crHSplit = -14;
+inline constexpr TCursor crVSplit = -15;
+inline constexpr TCursor crMultiDrag = -16;
+inline constexpr TCursor crSQLWait = -17;
+inline constexpr TCursor crNo = -18;
+inline constexpr TCursor crAppStart = -19;
+inline constexpr TCursor crHelp = -20;
+inline constexpr TCursor crHandPoint = -21;
+inline constexpr TCursor crSizeAll = -22;
+
+// The cursor of a name such as "crHandPoint"; identifiers match whatever their letter case.
+std::optional<TCursor> IdentToCursor(const String& Ident);
+// The name of a cursor; nothing for numbers that name none.
+std::optional<String> CursorToIdent(TCursor Cursor);
+// The Qt shape of a cursor. Nothing for crDefault and for numbers that name no cursor: the
+// control then shows whatever cursor its parent shows.
+std::optional<Qt::CursorShape> CursorToShape(TCursor Cursor);
+
+} // namespace Platform
