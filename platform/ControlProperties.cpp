@@ -35,8 +35,8 @@ TPropInfo CursorProperty(const char* Name, TCursor (TWinControl::*Get)() const, 
             const TCursor Cursor = (P::Self(Object).*Get)();
             if (Cursor == Default)
                 return std::nullopt;
-            if (auto Name = CursorToIdent(Cursor))
-                return TStoredIdent{*Name};
+            if (auto Ident = CursorToIdent(Cursor))
+                return TStoredIdent{*Ident};
             return std::int32_t(Cursor);
         }};
 }

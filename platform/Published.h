@@ -54,16 +54,16 @@ public:
 
 // One published property.
 struct TPropInfo {
-    String Name;
+    String Name{};
     // Applies a stored value through the property's setter; throws EPropertyValue.
-    std::function<void(TPersistent&, const TStoredValue&, const TLoadContext&)> Write;
+    std::function<void(TPersistent&, const TStoredValue&, const TLoadContext&)> Write{};
     // The value to store, or nothing when the storing rule leaves the property out.
-    std::function<std::optional<TStoredValue>(const TPersistent&)> Read;
+    std::function<std::optional<TStoredValue>(const TPersistent&)> Read{};
     // For a property holding an object of its own ("Font"): that object and its class.
-    std::function<TPersistent*(TPersistent&)> SubObject;
+    std::function<TPersistent*(TPersistent&)> SubObject{};
     const TClassInfo* SubClass = nullptr;
     // For a sub-object: whether its properties are stored at all ("Font" unless ParentFont).
-    std::function<bool(const TPersistent&)> SubStored;
+    std::function<bool(const TPersistent&)> SubStored{};
 };
 
 // The published face of a class: its name, its ancestor's properties first, then its own.

@@ -29,7 +29,8 @@ protected:
 QMessageBox* WaitForMessageBox(int Timeout = 5000)
 {
     QMessageBox* Box = nullptr;
-    QTest::qWaitFor([&] {
+    // Box says whether one came, so the wait's own answer adds nothing.
+    (void)QTest::qWaitFor([&] {
         for (QWidget* W : QApplication::topLevelWidgets())
             if ((Box = qobject_cast<QMessageBox*>(W)) && Box->isVisible())
                 return true;
