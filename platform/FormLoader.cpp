@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Forms.h"
+#include "Menus.h"
 
 #include <QFile>
 #include <QPointer>
@@ -13,7 +14,12 @@ namespace {
 
 class TLoader final : public TLoadContext {
 public:
-    TLoader(TForm& Form, const TFieldTable& Fields) : FForm(Form), FFields(Fields) {}
+    TLoader(TForm& Form, const TFieldTable& Fields) : FForm(Form), FFields(Fields)
+    {
+        // The framework's own components may stand in any form.
+        RegisterClass(TPopupMenu::ClassInfo());
+        RegisterClass(TMenuItem::ClassInfo());
+    }
 
     void Load(const TClassInfo& FormClass, const TStoredObject& Root);
 

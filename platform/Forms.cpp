@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "ControlProperties.h"
+#include "Menus.h"
 #include "SysUtils.h"
 
 #include <cmath>
@@ -125,6 +126,12 @@ const TClassInfo& TForm::ClassInfo()
         P::Integer("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, {}, 0, 10000),
     });
     return Info;
+}
+
+bool TForm::InsertChild(TPersistent& Child)
+{
+    // Menu items belong in a menu, not loose on the form.
+    return dynamic_cast<TPopupMenu*>(&Child) != nullptr;
 }
 
 void TForm::Loaded()

@@ -40,6 +40,8 @@ public:
 
     static const TClassInfo& ClassInfo();
     const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
+    // A form holds the non-visual components stored in it (pop-up menus).
+    bool InsertChild(TPersistent& Child) override;
     // After loading, a layout made for another resolution is scaled to this one.
     void Loaded() override;
     // Scales client size, the bounds of the controls on the form and every font by M / D.

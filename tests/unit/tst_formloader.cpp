@@ -1,6 +1,7 @@
 // Building forms from stored descriptions and storing them back: the demo's layout end to
 // end, the storing rules, and every kind of bad description.
 #include "FormLoader.h"
+#include "Menus.h"
 #include "Main.h"
 #include "TestSupport.h"
 
@@ -131,6 +132,35 @@ private slots:
         QCOMPARE(Form.Duoflip1->parentWidget(), &Form);
         QCOMPARE(Form.RoundDuoflip1->Width(), 60); // the constructor's default stays
         QCOMPARE(Form.RoundDuoflip1->SliderWidth(), 30u);
+    }
+
+    void popupMenuIsLoadedAndStored()
+    {
+        // The menu comes after the switch that uses it: the reference is resolved at the end.
+        const QByteArray Text = WithReplaced("    Radius = 4\n  end\n", "    Radius = 4\n    PopupMenu = Menu1\n  end\n")
+                                    .replace("end\n)", "");
+        QByteArray WithMenu = Text;
+        WithMenu.chop(4); // the root's "end\n"
+        WithMenu += "  object Menu1: TPopupMenu\n    object ItemOn: TMenuItem\n      Caption = 'On'\n    end\n"
+                    "    object ItemOff: TMenuItem\n      Caption = 'Off'\n      Enabled = False\n    end\n  end\nend\n";
+        TTestForm Form;
+        ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(), ReadTextForm(WithMenu));
+        TPopupMenu* Menu = Form.Duoflip1->PopupMenu();
+        QVERIFY(Menu);
+        QCOMPARE(Menu->objectName(), QStringLiteral("Menu1"));
+        QCOMPARE(Menu->Items().size(), 2);
+        QCOMPARE(Menu->Items()[1]->Caption(), QStringLiteral("Off"));
+        QVERIFY(!Menu->Items()[1]->Enabled());
+        // Stored back: the reference by name, the menu with its items in order.
+        const TStoredObject Stored = WriteRootComponent(Form);
+        const auto& Switch = Stored.Children[0];
+        QVERIFY(std::any_of(Switch.Properties.begin(), Switch.Properties.end(), [](const TStoredProperty& P) {
+            return P.Name == "PopupMenu" && P.Value == TStoredValue{TStoredIdent{"Menu1"}};
+        }));
+        const auto& MenuRecord = Stored.Children.back();
+        QCOMPARE(MenuRecord.ClassName, QStringLiteral("TPopupMenu"));
+        QCOMPARE(MenuRecord.Children.size(), std::size_t(2));
+        QCOMPARE(MenuRecord.Children[1].Name, QStringLiteral("ItemOff"));
     }
 
     void badDescriptions_data()
