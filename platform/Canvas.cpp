@@ -204,6 +204,13 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3)
     FPainter.restore();
 }
 
+void TCanvas::FillRect(const TRect& R)
+{
+    if (FBrush.Style == bsClear || R.Width() <= 0 || R.Height() <= 0)
+        return;
+    FPainter.fillRect(QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1)), ToQColor(FBrush.Color));
+}
+
 void TCanvas::Draw(int X, int Y, const TBitmap& Bitmap)
 {
     if (Bitmap.Image().isNull())

@@ -591,10 +591,8 @@ void TWinControl::CMMouseLeave() {}
 void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& Message)
 {
     TCanvas& C = *Message.DC;
-    C.Brush().Color = FColor;
-    C.Brush().Style = bsSolid;
-    C.Painter().fillRect(rect(), QColor::fromRgb(
-        ColorToRGB(FColor) & 0xFF, (ColorToRGB(FColor) >> 8) & 0xFF, (ColorToRGB(FColor) >> 16) & 0xFF));
+    C.Brush() = {FColor, bsSolid};
+    C.FillRect(ClientRect());
     Message.Result = 1;
 }
 
