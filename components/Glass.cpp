@@ -50,13 +50,26 @@ void PaintGlass(TCanvas& Canvas, const TRect& Rect, TColor GlassColor, TColor Ba
     if (W <= 0 || H <= 0)
         return;
 
-    // Sizes beyond int cannot be allocated anyway; the bitmap reports that as an error.
-    constexpr std::int64_t Largest = std::numeric_limits<int>::max();
+    // Only the rows and columns that can show are made: a switch far larger than its window
+    // must not cost a bitmap of its full size. Each row's colour still comes from its place
+    // in the whole rectangle, so the visible part looks exactly as it would in full.
+    const TRect Clip = Canvas.ClipRect();
+    const std::int64_t Left = std::max<std::int64_t>(Rect.Left, Clip.Left);
+    const std::int64_t Top = std::max<std::int64_t>(Rect.Top, Clip.Top);
+    const std::int64_t Right = std::min<std::int64_t>(Rect.Right, Clip.Right);
+    const std::int64_t Bottom = std::min<std::int64_t>(Rect.Bottom, Clip.Bottom);
+    if (Left >= Right || Top >= Bottom)
+        return;
     TBitmap Bitmap;
     Bitmap.SetPixelFormat(pf24bit);
-    Bitmap.SetSize(static_cast<int>(std::min(W, Largest)), static_cast<int>(std::min(H, Largest)));
+    Bitmap.SetSize(static_cast<int>(Right - Left), static_cast<int>(Bottom - Top));
 
-    for (int Y = 0; Y < Bitmap.Height(); ++Y) {
+    // The bitmap's size is a call into Qt: asked once here, not again for every pixel.
+    const int Columns = Bitmap.Width();
+    const int Rows = Bitmap.Height();
+    const std::int64_t FirstRow = Top - Rect.Top;
+    for (int Row = 0; Row < Rows; ++Row) {
+        const std::int64_t Y = FirstRow + Row;
         TColor C = MixColors(BaseColor, GlassColor, GradientWeight(Y, double(H)));
         // The band fades from white to about half-way and then stops: the glass's edge.
         if (Y < BandHeight)
@@ -64,12 +77,12 @@ void PaintGlass(TCanvas& Canvas, const TRect& Rect, TColor GlassColor, TColor Ba
         const std::uint8_t R = C & 0xFF;
         const std::uint8_t G = (C >> 8) & 0xFF;
         const std::uint8_t B = (C >> 16) & 0xFF;
-        std::uint8_t* P = Bitmap.ScanLine(Y);
-        for (int X = 0; X < Bitmap.Width(); ++X)
+        std::uint8_t* P = Bitmap.ScanLine(Row);
+        for (int X = 0; X < Columns; ++X)
             StorePixel(P, R, G, B);
     }
 
-    Canvas.Draw(Rect.Left, Rect.Top, Bitmap);
+    Canvas.Draw(static_cast<int>(Left), static_cast<int>(Top), Bitmap);
 }
 
 } // namespace Korvane_Duoflip

@@ -33,6 +33,9 @@ int main(int argc, char** argv)
     } catch (const Platform::Exception& E) {
         std::fprintf(stderr, "duoflip-demo: %s\n", qPrintable(E.Message()));
         return 1;
+    } catch (const std::exception& E) {
+        std::fprintf(stderr, "duoflip-demo: %s\n", E.what());
+        return 1;
     }
     return Platform::Application->Run();
 }

@@ -3,6 +3,7 @@
 #include "Colors.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -44,7 +45,15 @@ TBounds ReachableBounds(const QPainter& Painter)
     if (!Invertible)
         return Everything;
     // The device size in its own pixels is never smaller than in logical ones.
-    const QRectF Area = Inverse.mapRect(QRectF(0, 0, Device->width(), Device->height()));
+    QRectF Area = Inverse.mapRect(QRectF(0, 0, Device->width(), Device->height()));
+    // While a widget paints, only its exposed part reaches the screen: a control far larger
+    // than the window costs no more than what shows of it.
+    const QPaintEngine* Engine = Painter.paintEngine();
+    if (Engine && !Engine->systemClip().isEmpty()) {
+        const QTransform DeviceInverse = Painter.deviceTransform().inverted(&Invertible);
+        if (Invertible)
+            Area = Area.intersected(DeviceInverse.mapRect(QRectF(Engine->systemClip().boundingRect())));
+    }
     auto Clamp = [&](double V) { return std::int64_t(std::clamp(V, double(-Far), double(Far))); };
     return {Clamp(std::floor(Area.left())) - 2, Clamp(std::floor(Area.top())) - 2,
             Clamp(std::ceil(Area.right())) + 2, Clamp(std::ceil(Area.bottom())) + 2};
@@ -202,6 +211,13 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3)
         FillRun(FPainter, Bounds, Y, Inside.Right, Here.Right, PenColor);
     }
     FPainter.restore();
+}
+
+TRect TCanvas::ClipRect() const
+{
+    const TBounds B = ReachableBounds(FPainter);
+    return TRect{static_cast<std::int32_t>(B.Left), static_cast<std::int32_t>(B.Top),
+                 static_cast<std::int32_t>(B.Right), static_cast<std::int32_t>(B.Bottom)};
 }
 
 void TCanvas::FillRect(const TRect& R)

@@ -81,6 +81,9 @@ public:
     // corner rounded by an ellipse X3 wide and Y3 high (0: sharp). Right and bottom edges
     // are exclusive.
     void RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3);
+    // A rectangle holding every pixel drawing can reach now (the device, and while a widget
+    // paints, its exposed part), with a small margin; nothing outside it can show.
+    TRect ClipRect() const;
     // Fills R (right and bottom exclusive) with the brush; a clear brush fills nothing.
     void FillRect(const TRect& R);
     // Draws the bitmap opaquely with its top-left corner at (X, Y).

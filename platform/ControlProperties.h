@@ -6,8 +6,11 @@
 
 namespace Platform {
 
-// Largest width or height a stored description may give a control or a form.
-inline constexpr int MaxControlExtent = 65535;
+// Largest width or height a stored description may give a control or a form: what a window
+// can have on X11.
+inline constexpr int MaxControlExtent = 32767;
+// Largest font height, in pixels, a stored description may give.
+inline constexpr int MaxFontHeight = 4096;
 // Largest distance from the parent's origin a stored description may give.
 inline constexpr int MaxControlOffset = 1 << 20;
 

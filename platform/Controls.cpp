@@ -98,7 +98,8 @@ TShiftState MouseShiftState(const QMouseEvent& Event)
     TShiftState Shift = ModifierShiftState(Event.modifiers()) + ButtonShiftState(Event.buttons());
     const QPointingDevice* Device = Event.pointingDevice();
     const auto Type = Device ? Device->type() : QInputDevice::DeviceType::Mouse;
-    if (Type == QInputDevice::DeviceType::TouchScreen || Type == QInputDevice::DeviceType::TouchPad)
+    // A touchpad is a pointer like a mouse; only a touch screen is touch input.
+    if (Type == QInputDevice::DeviceType::TouchScreen)
         Shift.Include(ssTouch);
     else if (Type == QInputDevice::DeviceType::Stylus || Type == QInputDevice::DeviceType::Airbrush)
         Shift.Include(ssPen);
@@ -151,25 +152,31 @@ std::uint16_t VirtualKeyOf(int Key)
     }
 }
 
-bool HasControlAncestorBelow(const QWidget* Widget, const QWidget* Window)
+bool HasControlAncestorBelow(const QWidget* Widget, const QWidget* Root)
 {
-    for (const QWidget* P = Widget->parentWidget(); P && P != Window; P = P->parentWidget())
+    for (const QWidget* P = Widget->parentWidget(); P && P != Root; P = P->parentWidget())
         if (qobject_cast<const TWinControl*>(P))
             return true;
     return false;
 }
 
-// The form-wide focus notification for the window holding Widget: the window, when it is a
-// control, passes it down; otherwise every outermost control of the window gets it.
+// Passes the focus notification to the outermost controls below Root, also to those that
+// stand in plain widgets (group boxes, layouts) rather than directly in a control.
+void NotifyOutermostControls(const QWidget* Root)
+{
+    for (TWinControl* Control : Root->findChildren<TWinControl*>())
+        if (!HasControlAncestorBelow(Control, Root))
+            Control->BroadcastFocusChanged();
+}
+
+// The form-wide focus notification for a window: the window, when it is a control, passes
+// it down; otherwise every outermost control of the window gets it.
 void NotifyFocusChanged(QWidget* Window)
 {
-    if (auto* Root = qobject_cast<TWinControl*>(Window)) {
+    if (auto* Root = qobject_cast<TWinControl*>(Window))
         Root->BroadcastFocusChanged();
-        return;
-    }
-    for (TWinControl* Control : Window->findChildren<TWinControl*>())
-        if (!HasControlAncestorBelow(Control, Window))
-            Control->BroadcastFocusChanged();
+    else
+        NotifyOutermostControls(Window);
 }
 
 void ConnectFocusNotification()
@@ -180,12 +187,18 @@ void ConnectFocusNotification()
         return;
     Connected = true;
     QObject::connect(App, &QApplication::focusChanged, App, [](QWidget* Old, QWidget* Now) {
-        QWidget* OldWindow = Old ? Old->window() : nullptr;
-        QWidget* NowWindow = Now ? Now->window() : nullptr;
-        if (OldWindow)
-            NotifyFocusChanged(OldWindow);
-        if (NowWindow && NowWindow != OldWindow)
-            NotifyFocusChanged(NowWindow);
+        // Signals are no message handler's business: errors raised by the controls' handlers
+        // are caught and shown here, as everywhere else.
+        try {
+            QWidget* OldWindow = Old ? Old->window() : nullptr;
+            QWidget* NowWindow = Now ? Now->window() : nullptr;
+            if (OldWindow)
+                NotifyFocusChanged(OldWindow);
+            if (NowWindow && NowWindow != OldWindow)
+                NotifyFocusChanged(NowWindow);
+        } catch (...) {
+            HandleException(std::current_exception());
+        }
     });
 }
 
@@ -554,6 +567,10 @@ bool TWinControl::Focused() const
 
 TWinControl* TWinControl::GetCaptureControl()
 {
+    // A release that never reached the control (it was disabled or hidden meanwhile, or a
+    // modal window took the mouse) must not leave the capture held for ever.
+    if (CaptureControl && !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        CaptureControl = nullptr;
     return CaptureControl;
 }
 
@@ -582,8 +599,7 @@ void TWinControl::WMWindowPosChanged() {}
 
 void TWinControl::CMFocusChanged()
 {
-    for (TWinControl* Child : findChildren<TWinControl*>(Qt::FindDirectChildrenOnly))
-        Child->CMFocusChanged();
+    NotifyOutermostControls(this);
 }
 
 void TWinControl::CMMouseLeave() {}

@@ -1,5 +1,7 @@
 #include "Font.h"
 
+#include "ControlProperties.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -77,7 +79,7 @@ const TClassInfo& TFont::ClassInfo()
     static const TClassInfo Info(QStringLiteral("TFont"), nullptr, {
         CharsetProperty(),
         P::Color("Color", &TFont::Color, &TFont::SetColor),
-        P::Integer("Height", &TFont::Height, &TFont::SetHeight, {}, -4096, 4096),
+        P::Integer("Height", &TFont::Height, &TFont::SetHeight, {}, -MaxFontHeight, MaxFontHeight),
         P::Text("Name", &TFont::Name, &TFont::SetName, true),
         P::Set("Style", &TFont::Style, &TFont::SetStyle, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}),
     });

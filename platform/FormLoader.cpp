@@ -25,7 +25,7 @@ public:
 
     QObject* FindComponent(const String& Name) const override
     {
-        if (FForm.objectName() == Name)
+        if (FForm.objectName().compare(Name, Qt::CaseInsensitive) == 0)
             return &FForm;
         for (const QPointer<QObject>& C : FCreated)
             if (C && C->objectName().compare(Name, Qt::CaseInsensitive) == 0)
@@ -174,13 +174,13 @@ void TLoader::Load(const TClassInfo& FormClass, const TStoredObject& Root)
             ReadChild(FForm, Child, Path, 2);
         for (const auto& Fixup : FFixups)
             Fixup();
+        for (TPersistent* Component : FComponents)
+            Component->Loaded();
+        FForm.Loaded();
     } catch (...) {
         Rollback();
         throw;
     }
-    for (TPersistent* Component : FComponents)
-        Component->Loaded();
-    FForm.Loaded();
 }
 
 void WriteProperties(const TPersistent& Object, const TClassInfo& Class, const String& Prefix,

@@ -4,8 +4,10 @@
 #include "Menus.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -68,7 +70,8 @@ void ShowErrorBox(const String& Message)
                                     QMessageBox::Ok, Application ? Application->MainForm() : nullptr);
         Box->setAttribute(Qt::WA_DeleteOnClose);
         Box->setWindowModality(Qt::ApplicationModal);
-        QObject::connect(Box, &QMessageBox::finished, [] { BoxPending = false; });
+        // Closed, or gone with the form it belongs to: either way the next error may show.
+        QObject::connect(Box, &QObject::destroyed, [] { BoxPending = false; });
         Box->show();
     });
 }
@@ -122,7 +125,7 @@ const TClassInfo& TForm::ClassInfo()
         P::Enumeration("Position", &TForm::Position, &TForm::SetPosition,
                        {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
                         "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}, poDesigned),
-        P::Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, {}, 1, 10000),
+        P::Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, {}, 24, 960),
         P::Integer("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, {}, 0, 10000),
     });
     return Info;
@@ -148,15 +151,27 @@ void TForm::Loaded()
 
 void TForm::ScaleBy(int M, int D)
 {
-    const auto Scale = [M, D](int V) { return static_cast<int>(std::lround(double(V) * M / D)); };
-    Font().SetHeight(Scale(Font().Height()));
+    // Scaled values stay within what a stored description may give in the first place.
+    const auto Scale = [M, D](int V, int Limit) {
+        return static_cast<int>(std::clamp<double>(std::round(double(V) * M / D), -Limit, Limit));
+    };
+    Font().SetHeight(Scale(Font().Height(), MaxFontHeight));
     for (TWinControl* Control : findChildren<TWinControl*>(Qt::FindDirectChildrenOnly)) {
-        Control->SetBounds(Scale(Control->Left()), Scale(Control->Top()), Scale(Control->Width()), Scale(Control->Height()));
+        Control->SetBounds(Scale(Control->Left(), MaxControlOffset), Scale(Control->Top(), MaxControlOffset),
+                           Scale(Control->Width(), MaxControlExtent), Scale(Control->Height(), MaxControlExtent));
         if (!Control->ParentFont())
-            Control->Font().SetHeight(Scale(Control->Font().Height()));
+            Control->Font().SetHeight(Scale(Control->Font().Height(), MaxFontHeight));
     }
-    SetClientWidth(Scale(ClientWidth()));
-    SetClientHeight(Scale(ClientHeight()));
+    SetClientWidth(Scale(ClientWidth(), MaxControlExtent));
+    SetClientHeight(Scale(ClientHeight(), MaxControlExtent));
+}
+
+void TForm::closeEvent(QCloseEvent* Event)
+{
+    TWinControl::closeEvent(Event);
+    // Closing the main form ends the program, whatever other windows are open.
+    if (Event->isAccepted() && Application && Application->MainForm() == this)
+        QCoreApplication::quit();
 }
 
 void TForm::Show()

@@ -53,6 +53,7 @@ public:
 protected:
     void TextChanged() override;
     void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
     TPosition FPosition = poDesigned;

@@ -107,7 +107,7 @@ private slots:
         QTest::newRow("render without output") << QStringList{"render", "@IN"} << GoodText << RenderUsage;
         QTest::newRow("render of a bad value") << QStringList{"render", "@IN", "@OUT"}
                                                << QByteArray("object Form2: TForm2\n  ClientWidth = -5\nend\n")
-                                               << "duoflip-form: @IN: Error reading Form2.ClientWidth at line 2, column 3: value -5 is out of range 0..65535";
+                                               << "duoflip-form: @IN: Error reading Form2.ClientWidth at line 2, column 3: value -5 is out of range 0..32767";
         QTest::newRow("missing input") << QStringList{"convert", "@DIR/none.txt", "@OUT"} << QByteArray()
                                        << "duoflip-form: cannot read @DIR/none.txt: No such file or directory";
         QTest::newRow("bad text") << QStringList{"convert", "@IN", "@OUT"}

@@ -61,6 +61,7 @@ private slots:
     void paintGlassOverDefaultBody();
     void paintGlassCoversExactlyItsRect();
     void paintGlassSingleRow();
+    void paintGlassFarLargerThanTheDevice();
     void paintGlassWithoutBand_data();
     void paintGlassWithoutBand();
     void paintGlassWithoutArea_data();
@@ -185,6 +186,20 @@ void TestGlass::paintGlassSingleRow()
     QVERIFY(RowIs(Image, 4, 3, 40, 0x00FE7F));
     QVERIFY(RowIs(Image, 3, 0, 75, Marker));
     QVERIFY(RowIs(Image, 5, 0, 75, Marker));
+}
+
+void TestGlass::paintGlassFarLargerThanTheDevice()
+{
+    // A rectangle of 30000 by 30000 on a 75 by 25 image: only what shows is made, and each
+    // visible row still has the colour of its place in the whole rectangle.
+    const TRect R{-10, -100, 29990, 29900};
+    const QImage Image = Render([&](TCanvas& C) { PaintGlass(C, R, clWhite, 0xDCCFC1, 15000); });
+    for (int Y = 0; Y < Image.height(); ++Y) {
+        const int Row = Y - R.Top;
+        TColor C = MixColors(0xDCCFC1, clWhite, std::uint32_t(std::nearbyint(Row / 30000.0 * 255)));
+        C = MixColors(C, clWhite, std::uint32_t(std::nearbyint(Row / 30000.0 * 255)));
+        QVERIFY2(RowIs(Image, Y, 0, 75, C), qPrintable(QString::number(Y)));
+    }
 }
 
 void TestGlass::paintGlassWithoutBand_data()
