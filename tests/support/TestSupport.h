@@ -14,6 +14,12 @@ int RunSuite(int argc, char** argv, QObject& Suite);
 // The pixel at (X, Y) as $00BBGGRR, the framework's colour layout.
 int PixelColor(const QImage& Image, int X, int Y);
 
+// The smallest rectangle holding every pixel in which A and B differ; empty when none does.
+QRect DifferenceBounds(const QImage& A, const QImage& B);
+
+// Whether some pixel that differs between A and B has the colour Color (resolved) in A.
+bool SomeDifferenceHasColor(const QImage& A, const QImage& B, int Color);
+
 } // namespace TestSupport
 
 #define DUOFLIP_TEST_MAIN(SuiteClass)                      \

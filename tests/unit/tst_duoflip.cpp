@@ -68,27 +68,6 @@ std::unique_ptr<ProbeDuoflip> MakeSwitch(bool Glass, bool Checked)
     return Switch;
 }
 
-// The smallest rectangle holding every pixel in which A and B differ; empty when none does.
-QRect DifferenceBounds(const QImage& A, const QImage& B)
-{
-    QRect Bounds;
-    for (int Y = 0; Y < A.height(); ++Y)
-        for (int X = 0; X < A.width(); ++X)
-            if (A.pixel(X, Y) != B.pixel(X, Y))
-                Bounds |= QRect(X, Y, 1, 1);
-    return Bounds;
-}
-
-// Whether some pixel that differs between A and B has exactly the colour Color in A.
-bool SomeDifferenceHasColor(const QImage& A, const QImage& B, TColor Color)
-{
-    for (int Y = 0; Y < A.height(); ++Y)
-        for (int X = 0; X < A.width(); ++X)
-            if (A.pixel(X, Y) != B.pixel(X, Y) && PixelColor(A, X, Y) == ColorToRGB(Color))
-                return true;
-    return false;
-}
-
 QRect ToQRect(const TRect& R)
 {
     return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1));
@@ -334,13 +313,13 @@ private slots:
         S->SetOffText(QString());
         const QImage Blank = Render(*S);
 
-        const QRect Ink = DifferenceBounds(WithText, Blank);
+        const QRect Ink = TestSupport::DifferenceBounds(WithText, Blank);
         QVERIFY(!Ink.isEmpty());
         QVERIFY(CaptionRect.contains(Ink));
         QVERIFY(!Ink.intersects(KnobArea));
         // Centred: the ink's middle within a pixel of the rectangle's.
         QVERIFY(qAbs((Ink.left() + Ink.right()) - (CaptionRect.left() + CaptionRect.right())) <= 2);
-        QVERIFY(SomeDifferenceHasColor(WithText, Blank, TextColor));
+        QVERIFY(TestSupport::SomeDifferenceHasColor(WithText, Blank, TextColor));
 
         // A caption too long for the rectangle fills it to its left and right edges, except
         // where the knob covers it.
@@ -357,7 +336,7 @@ private slots:
             }
         QCOMPARE(First, Checked ? CaptionRect.left() : std::max(CaptionRect.left(), KnobArea.right() + 1));
         QCOMPARE(Last, Checked ? std::min(CaptionRect.right(), KnobArea.left() - 1) : CaptionRect.right());
-        QVERIFY(CaptionRect.contains(DifferenceBounds(Long, Blank)));
+        QVERIFY(CaptionRect.contains(TestSupport::DifferenceBounds(Long, Blank)));
     }
 
     // The emboss: a copy one pixel right of and below the caption, in the font colour
@@ -383,12 +362,12 @@ private slots:
         S->SetOffText(QString());
         const QImage Blank = Render(*S);
 
-        const QRect Caption = DifferenceBounds(Plain, Blank);
+        const QRect Caption = TestSupport::DifferenceBounds(Plain, Blank);
         QVERIFY(!Caption.isEmpty());
-        QCOMPARE(DifferenceBounds(Embossed, Blank), Caption.adjusted(0, 0, 1, 1));
-        QVERIFY(SomeDifferenceHasColor(Embossed, Plain, EmbossColor));
+        QCOMPARE(TestSupport::DifferenceBounds(Embossed, Blank), Caption.adjusted(0, 0, 1, 1));
+        QVERIFY(TestSupport::SomeDifferenceHasColor(Embossed, Plain, EmbossColor));
         // The caption itself keeps the font colour, drawn over the copy.
-        QVERIFY(SomeDifferenceHasColor(Embossed, Blank, FontColor));
+        QVERIFY(TestSupport::SomeDifferenceHasColor(Embossed, Blank, FontColor));
     }
 
     // The disabled look: no shadow, glass or emboss; silver outlines and button-face fills.
@@ -429,7 +408,7 @@ private slots:
         QCOMPARE(Render(*S), Image);
         S->SetOffText(QString());
         S->SetOnText(QString());
-        QVERIFY(SomeDifferenceHasColor(Image, Render(*S), 0xA0A0A0));
+        QVERIFY(TestSupport::SomeDifferenceHasColor(Image, Render(*S), 0xA0A0A0));
     }
 
     // Radius rounds shadow, body and knob, but only without glass.

@@ -133,27 +133,6 @@ QImage Render(TDuoflip& Switch)
     return Image;
 }
 
-// The smallest rectangle holding every pixel in which A and B differ; empty when none does.
-QRect DifferenceBounds(const QImage& A, const QImage& B)
-{
-    QRect Bounds;
-    for (int Y = 0; Y < A.height(); ++Y)
-        for (int X = 0; X < A.width(); ++X)
-            if (A.pixel(X, Y) != B.pixel(X, Y))
-                Bounds |= QRect(X, Y, 1, 1);
-    return Bounds;
-}
-
-// Whether some pixel that differs between A and B has exactly the colour Color in A.
-bool SomeDifferenceHasColor(const QImage& A, const QImage& B, TColor Color)
-{
-    for (int Y = 0; Y < A.height(); ++Y)
-        for (int X = 0; X < A.width(); ++X)
-            if (A.pixel(X, Y) != B.pixel(X, Y) && PixelColor(A, X, Y) == Color)
-                return true;
-    return false;
-}
-
 QRect ToQRect(const TRect& R)
 {
     return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1));
@@ -312,18 +291,18 @@ private slots:
         S->SetOffText(QString());
         const QImage Blank = Render(*S);
 
-        const QRect Ink = DifferenceBounds(WithText, Blank);
+        const QRect Ink = TestSupport::DifferenceBounds(WithText, Blank);
         QVERIFY(!Ink.isEmpty());
         QVERIFY(CaptionRect.contains(Ink));
         QVERIFY(!Ink.intersects(ToQRect(KnobRect(*S))));
         QVERIFY(qAbs((Ink.left() + Ink.right()) - (CaptionRect.left() + CaptionRect.right())) <= 2);
-        QVERIFY(SomeDifferenceHasColor(WithText, Blank, TextColor));
+        QVERIFY(TestSupport::SomeDifferenceHasColor(WithText, Blank, TextColor));
 
         // A caption too long for its rectangle reaches the client area's outer edge.
         S->SetOnText(FullBlocks);
         S->SetOffText(FullBlocks);
         const QImage Long = Render(*S);
-        const QRect LongInk = DifferenceBounds(Long, Blank);
+        const QRect LongInk = TestSupport::DifferenceBounds(Long, Blank);
         QVERIFY(CaptionRect.contains(LongInk));
         QCOMPARE(Checked ? LongInk.left() : LongInk.right(), Checked ? 0 : 74);
 
@@ -355,10 +334,10 @@ private slots:
         S->SetOffText(QString());
         const QImage Blank = Render(*S);
 
-        const QRect Caption = DifferenceBounds(Plain, Blank);
+        const QRect Caption = TestSupport::DifferenceBounds(Plain, Blank);
         QVERIFY(!Caption.isEmpty());
-        QCOMPARE(DifferenceBounds(Embossed, Blank), Caption.adjusted(0, 0, 1, 1));
-        QVERIFY(SomeDifferenceHasColor(Embossed, Plain, clWhite));
+        QCOMPARE(TestSupport::DifferenceBounds(Embossed, Blank), Caption.adjusted(0, 0, 1, 1));
+        QVERIFY(TestSupport::SomeDifferenceHasColor(Embossed, Plain, clWhite));
         // White under the caption can only lighten a pixel, never darken it.
         for (int Y = 0; Y < Plain.height(); ++Y)
             for (int X = 0; X < Plain.width(); ++X) {
