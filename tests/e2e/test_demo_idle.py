@@ -7,23 +7,13 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from demo_probe import idle_ticks, wait_for_painted_window  # noqa: E402
-from xsession import XSession  # noqa: E402
+from xsession import DemoTestCase, demo_path  # noqa: E402
 
-BUILD_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/release"
-DEMO = os.path.join(BUILD_DIR, "demo", "duoflip-demo")
+DEMO = demo_path()
 
 
-class DemoIdle(unittest.TestCase):
-    def setUp(self):
-        self.x = XSession()
-        self.addCleanup(self.x.close)
-        self.demo = self.x.start(DEMO)
-        self.addCleanup(self.stop_demo)
-
-    def stop_demo(self):
-        if self.demo.poll() is None:
-            self.demo.kill()
-        self.demo.communicate()
+class DemoIdle(DemoTestCase):
+    DEMO = DEMO
 
     def test_idle_window_uses_no_cpu(self):
         window, _ = wait_for_painted_window(self.x, "Form2")

@@ -12,11 +12,10 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(__file__))
 from picture import difference, save_diff  # noqa: E402
-from xsession import XSession  # noqa: E402
+from xsession import DemoTestCase, demo_path  # noqa: E402
 
-BUILD_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/release"
-DEMO = os.path.join(BUILD_DIR, "demo", "duoflip-demo")
-FORM_TOOL = os.path.join(BUILD_DIR, "tools", "duoflip-form", "duoflip-form")
+DEMO = demo_path()
+FORM_TOOL = os.path.join(os.path.dirname(os.path.dirname(DEMO)), "tools", "duoflip-form", "duoflip-form")
 LAYOUT = os.path.join(os.path.dirname(__file__), "..", "..", "demo", "Main.dfm.txt")
 
 # Bounds (left, top, width, height) of the switches these tests touch.
@@ -58,7 +57,9 @@ def with_checked(layout_text, name, checked):
     return changed
 
 
-class DemoLayout(unittest.TestCase):
+class DemoLayout(DemoTestCase):
+    DEMO = DEMO
+
     @classmethod
     def setUpClass(cls):
         with open(LAYOUT, encoding="latin-1") as f:
@@ -66,21 +67,9 @@ class DemoLayout(unittest.TestCase):
         cls.expected = render(cls.layout)
 
     def setUp(self):
-        self.x = XSession()
-        self.addCleanup(self.x.close)
-        self.demo = self.x.start(DEMO)
-        self.addCleanup(self.stop_demo)
+        super().setUp()
         self.window = self.x.wait_for_window("Form2")
         self.settle()
-
-    def stop_demo(self):
-        if self.demo.poll() is None:
-            self.x.close_window(self.window)
-            try:
-                self.demo.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.demo.kill()
-        self.demo.communicate()
 
     def settle(self):
         """Waits until two screenshots in a row agree: the window has painted."""

@@ -4,23 +4,13 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from xsession import XSession  # noqa: E402
+from xsession import DemoTestCase, demo_path  # noqa: E402
 
-BUILD_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/release"
-DEMO = os.path.join(BUILD_DIR, "demo", "duoflip-demo")
+DEMO = demo_path()
 
 
-class DemoWindow(unittest.TestCase):
-    def setUp(self):
-        self.x = XSession()
-        self.addCleanup(self.x.close)
-        self.demo = self.x.start(DEMO)
-        self.addCleanup(self.stop_demo)
-
-    def stop_demo(self):
-        if self.demo.poll() is None:
-            self.demo.kill()
-        self.demo.communicate()
+class DemoWindow(DemoTestCase):
+    DEMO = DEMO
 
     def test_window_maps_with_title_and_client_size_then_closes_cleanly(self):
         window = self.x.wait_for_window("Form2")

@@ -1,7 +1,9 @@
 """A real X server (Xvfb) for end-to-end tests, and the few X11 requests they need."""
 import os
 import subprocess
+import sys
 import time
+import unittest
 
 from Xlib import X, Xatom, display, protocol
 
@@ -104,3 +106,26 @@ class XSession:
 
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)
+
+
+def demo_path():
+    """The demo binary of the build folder the test was given (its first argument)."""
+    build_dir = sys.argv.pop(1) if len(sys.argv) > 1 else "build/release"
+    return os.path.join(build_dir, "demo", "duoflip-demo")
+
+
+class DemoTestCase(unittest.TestCase):
+    """Each test gets its own X server with the demo started on it, both gone afterwards."""
+
+    DEMO = None  # set by the test module from demo_path()
+
+    def setUp(self):
+        self.x = XSession()
+        self.addCleanup(self.x.close)
+        self.demo = self.x.start(self.DEMO)
+        self.addCleanup(self.stop_demo)
+
+    def stop_demo(self):
+        if self.demo.poll() is None:
+            self.demo.kill()
+        self.demo.communicate()
