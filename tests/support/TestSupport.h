@@ -2,9 +2,13 @@
 // so that system colours and style drawing are the same on every machine.
 #pragma once
 
+#include "Forms.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+
+#include <memory>
 
 namespace TestSupport {
 
@@ -13,6 +17,31 @@ int RunSuite(int argc, char** argv, QObject& Suite);
 
 // The pixel at (X, Y) as $00BBGGRR, the framework's colour layout.
 int PixelColor(const QImage& Image, int X, int Y);
+
+// A shown, active form holding a switch of class T at (10, 10), 75 by 25, beside another
+// focusable control that holds the focus.
+template <typename T>
+struct TShownSwitch {
+    std::unique_ptr<Platform::TForm> Form = std::make_unique<Platform::TForm>();
+    T* Switch = new T(Form.get());
+    Platform::TCustomControl* Other = new Platform::TCustomControl(Form.get());
+
+    TShownSwitch()
+    {
+        Form->SetClientWidth(200);
+        Form->SetClientHeight(100);
+        Switch->SetParent(Form.get());
+        Switch->SetBounds(10, 10, 75, 25);
+        Other->SetParent(Form.get());
+        Other->SetTabStop(true);
+        Other->SetBounds(10, 60, 50, 20);
+        Form->Show();
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        Other->SetFocus();
+        QTRY_VERIFY(Other->hasFocus());
+    }
+};
 
 // The smallest rectangle holding every pixel in which A and B differ; empty when none does.
 QRect DifferenceBounds(const QImage& A, const QImage& B);

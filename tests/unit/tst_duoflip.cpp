@@ -83,27 +83,8 @@ QImage ReferenceGlass(const TRect& R, TColor Glass, TColor Base, int Band)
     return Image;
 }
 
-// A shown, active form holding the switch at (10, 10) beside another focusable control.
-struct ShownSwitch {
-    std::unique_ptr<TForm> Form = std::make_unique<TForm>();
-    ProbeDuoflip* Switch = new ProbeDuoflip(Form.get());
-    TCustomControl* Other = new TCustomControl(Form.get());
-
-    ShownSwitch()
-    {
-        Form->SetClientWidth(200);
-        Form->SetClientHeight(100);
-        Switch->SetParent(Form.get());
-        Switch->SetBounds(10, 10, 75, 25);
-        Other->SetParent(Form.get());
-        Other->SetTabStop(true);
-        Other->SetBounds(10, 60, 50, 20);
-        Form->Show();
-        Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-        Other->SetFocus();
-        QTRY_VERIFY(Other->hasFocus());
-    }
+// A shown, active form holding the switch beside another focusable control.
+struct ShownSwitch : TestSupport::TShownSwitch<ProbeDuoflip> {
     QImage Grab() const { return Switch->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 

@@ -168,26 +168,10 @@ TRect KnobRect(const TDuoflip& Switch)
 
 // A shown, active form holding a themed switch at (10, 10) beside another focusable control,
 // which holds the focus, and the mouse away from both.
-struct ShownSwitch {
-    std::unique_ptr<TForm> Form = std::make_unique<TForm>();
-    ProbeDuoflip* Switch = new ProbeDuoflip(Form.get());
-    TCustomControl* Other = new TCustomControl(Form.get());
-
+struct ShownSwitch : TestSupport::TShownSwitch<ProbeDuoflip> {
     ShownSwitch()
     {
-        Form->SetClientWidth(200);
-        Form->SetClientHeight(100);
-        Switch->SetParent(Form.get());
-        Switch->SetBounds(10, 10, 75, 25);
         Switch->SetUseThemes(true);
-        Other->SetParent(Form.get());
-        Other->SetTabStop(true);
-        Other->SetBounds(10, 60, 50, 20);
-        Form->Show();
-        Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-        Other->SetFocus();
-        QTRY_VERIFY(Other->hasFocus());
         QTest::mouseMove(Form.get(), QPoint(190, 90));
         QTRY_VERIFY(!Switch->MouseHover());
     }
