@@ -1,0 +1,25 @@
+// How Qt's input becomes the framework's: shift states, mouse buttons and virtual key codes.
+#pragma once
+
+#include "Types.h"
+
+#include <Qt>
+
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace Platform {
+
+// Modifier keys, every mouse button held (for a press, the pressed one too), and whether the
+// input came from a touch screen or a pen.
+TShiftState MouseShiftState(const QMouseEvent& Event);
+// Modifier keys and the mouse buttons held while a key goes down or up.
+TShiftState KeyShiftState(const QKeyEvent& Event);
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton Button);
+// The 16-bit virtual key code of a Qt key; 0 for keys without one.
+std::uint16_t VirtualKeyOf(int Key);
+
+} // namespace Platform
