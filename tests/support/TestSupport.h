@@ -43,6 +43,26 @@ struct TShownSwitch {
     }
 };
 
+// A switch drawn as it is, then without its emboss, then without its caption either: the
+// differences between the three locate the caption and its embossed copy. The switch is left
+// without emboss and without its off caption.
+struct TCaptionPictures {
+    QImage Embossed;
+    QImage Plain;
+    QImage Blank;
+};
+template <typename S, typename RenderFn>
+TCaptionPictures CaptionPictures(S& Switch, RenderFn Render)
+{
+    TCaptionPictures Pictures;
+    Pictures.Embossed = Render(Switch);
+    Switch.SetEmbossedText(false);
+    Pictures.Plain = Render(Switch);
+    Switch.SetOffText(QString());
+    Pictures.Blank = Render(Switch);
+    return Pictures;
+}
+
 // The smallest rectangle holding every pixel in which A and B differ; empty when none does.
 QRect DifferenceBounds(const QImage& A, const QImage& B);
 

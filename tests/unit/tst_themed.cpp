@@ -312,11 +312,7 @@ private slots:
         QFETCH(TColor, FontColor);
         auto S = MakeThemed(false);
         S->Font().SetColor(FontColor);
-        const QImage Embossed = Render(*S);
-        S->SetEmbossedText(false);
-        const QImage Plain = Render(*S);
-        S->SetOffText(QString());
-        const QImage Blank = Render(*S);
+        const auto [Embossed, Plain, Blank] = TestSupport::CaptionPictures(*S, [](auto& Sw) { return Render(Sw); });
 
         const QRect Caption = TestSupport::DifferenceBounds(Plain, Blank);
         QVERIFY(!Caption.isEmpty());
