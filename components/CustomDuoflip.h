@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Controls.h"
-#include "Published.h"
 
 namespace Korvane_Duoflip {
 
@@ -33,7 +32,6 @@ public:
     void SetSliderColor(TColor Value);
 
     static const TClassInfo& ClassInfo();
-    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
 
     // Read access for hosts and tests; only the switch itself changes them.
     bool MouseHover() const { return FMouseHover; }

@@ -14,7 +14,6 @@ public:
     explicit TDuoflip(QWidget* AOwner = nullptr);
 
     static const TClassInfo& ClassInfo();
-    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
 
     bool UseThemes() const { return FUseThemes; }
     void SetUseThemes(bool Value);

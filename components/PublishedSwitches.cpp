@@ -12,7 +12,7 @@ namespace CP = Platform::ControlProperties;
 const TClassInfo& TCustomDuoflip::ClassInfo()
 {
     using P = TPublish<TCustomDuoflip>;
-    static const TClassInfo Info(QStringLiteral("TCustomDuoflip"), &Platform::ControlClassInfo(), {
+    static const TClassInfo Info(Describing<TCustomDuoflip>, QStringLiteral("TCustomDuoflip"), &Platform::ControlClassInfo(), {
         CP::Anchors(),
         CP::Constraints(),
         P::Color("OnColor", &TCustomDuoflip::OnColor, &TCustomDuoflip::SetOnColor),
@@ -40,7 +40,7 @@ const TClassInfo& TCustomDuoflip::ClassInfo()
 const TClassInfo& TDuoflip::ClassInfo()
 {
     using P = TPublish<TDuoflip>;
-    static const TClassInfo Info(QStringLiteral("TDuoflip"), &TCustomDuoflip::ClassInfo(), {
+    static const TClassInfo Info(Describing<TDuoflip>, QStringLiteral("TDuoflip"), &TCustomDuoflip::ClassInfo(), {
         P::Color("GlassColor", &TDuoflip::GlassColor, &TDuoflip::SetGlassColor),
         P::Boolean("GlassEffect", &TDuoflip::GlassEffect, &TDuoflip::SetGlassEffect),
         P::Boolean("UseThemes", &TDuoflip::UseThemes, &TDuoflip::SetUseThemes),
@@ -53,7 +53,7 @@ const TClassInfo& TDuoflip::ClassInfo()
 const TClassInfo& TRoundDuoflip::ClassInfo()
 {
     using P = TPublish<TRoundDuoflip>;
-    static const TClassInfo Info(QStringLiteral("TRoundDuoflip"), &TCustomDuoflip::ClassInfo(), {
+    static const TClassInfo Info(Describing<TRoundDuoflip>, QStringLiteral("TRoundDuoflip"), &TCustomDuoflip::ClassInfo(), {
         P::Color("DisabledColor", &TRoundDuoflip::DisabledColor, &TRoundDuoflip::SetDisabledColor),
         P::Integer("SliderWidth", &TRoundDuoflip::SliderWidth, &TRoundDuoflip::SetSliderWidth),
     }, Platform::FactoryOf<TRoundDuoflip, QWidget>());

@@ -18,7 +18,6 @@ public:
     explicit TRoundDuoflip(QWidget* AOwner = nullptr);
 
     static const TClassInfo& ClassInfo();
-    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
 
     TColor DisabledColor() const { return FDisColor; }
     void SetDisabledColor(TColor Value);

@@ -16,7 +16,7 @@ TForm2::TForm2(QWidget* AOwner)
 
 const TClassInfo& TForm2::ClassInfo()
 {
-    static const TClassInfo Info(QStringLiteral("TForm2"), &TForm::ClassInfo(), {});
+    static const TClassInfo Info(Describing<TForm2>, QStringLiteral("TForm2"), &TForm::ClassInfo(), {});
     return Info;
 }
 

@@ -15,7 +15,6 @@ public:
     explicit TForm2(QWidget* AOwner = nullptr);
 
     static const Platform::TClassInfo& ClassInfo();
-    const Platform::TClassInfo* PublishedClass() const override { return &ClassInfo(); }
     // The published fields, in stored order; each names its switch and its class.
     static const Platform::TFieldTable& Fields();
 

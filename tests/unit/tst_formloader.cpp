@@ -84,7 +84,7 @@ private slots:
             const TStoredObject& Record = Layout.Children[I];
             auto* Switch = Form.findChild<TCustomDuoflip*>(Record.Name);
             QVERIFY2(Switch, qPrintable(Record.Name));
-            QCOMPARE(Switch->PublishedClass()->ClassName(), Record.ClassName);
+            QCOMPARE(PublishedClassOf(*Switch)->ClassName(), Record.ClassName);
             QCOMPARE(Switch->TabOrder(), int(I));
             Disabled += !Switch->Enabled();
             QCOMPARE(Switch->Text(), Switch->Checked() ? Switch->OnText() : Switch->OffText());

@@ -207,7 +207,7 @@ TStoredObject WriteComponent(const QObject& Object, const TPersistent& Persisten
     WriteProperties(Persistent, Class, QString(), Record.Properties);
     for (const QObject* Child : Object.children()) {
         const auto* ChildPersistent = dynamic_cast<const TPersistent*>(Child);
-        if (const TClassInfo* ChildClass = ChildPersistent ? ChildPersistent->PublishedClass() : nullptr)
+        if (const TClassInfo* ChildClass = ChildPersistent ? PublishedClassOf(*ChildPersistent) : nullptr)
             Record.Children.push_back(WriteComponent(*Child, *ChildPersistent, *ChildClass));
     }
     return Record;
@@ -223,7 +223,7 @@ void ReadRootComponent(TForm& Form, const TClassInfo& FormClass, const TFieldTab
 
 TStoredObject WriteRootComponent(const TForm& Form)
 {
-    const TClassInfo* Class = Form.PublishedClass();
+    const TClassInfo* Class = PublishedClassOf(Form);
     return WriteComponent(Form, Form, Class ? *Class : TForm::ClassInfo());
 }
 

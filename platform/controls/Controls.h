@@ -7,7 +7,7 @@
 #include "Canvas.h"
 #include "Cursors.h"
 #include "Font.h"
-#include "Published.h"
+#include "Persistent.h"
 #include "SizeConstraints.h"
 #include "Types.h"
 
@@ -20,6 +20,12 @@
 #include <vector>
 
 namespace Platform {
+
+// Largest width or height a control or a form takes from a stored description or a scaling:
+// what a window can have on X11.
+inline constexpr int MaxControlExtent = 32767;
+// Largest distance from the parent's origin a stored description or a scaling gives.
+inline constexpr int MaxControlOffset = 1 << 20;
 
 enum class TControlStyleFlag : unsigned {
     csAcceptsControls = 0,
@@ -274,6 +280,8 @@ private:
     void ApplyAnchors();
     void ParentChanged();
     void StartDrag(bool Immediate, int Threshold, QPoint GlobalPos, bool Automatic);
+    // Where the mouse input being handled happened, else where the pointer is.
+    static QPoint MouseInputPosition();
     // A drag that has begun moving takes the mouse from the press that started it.
     void DragTookMouse();
     friend class TDragSession;

@@ -1,7 +1,7 @@
 // The smallest and largest size a control may take; 0 leaves that side unlimited.
 #pragma once
 
-#include "Published.h"
+#include "Persistent.h"
 
 #include <functional>
 
@@ -22,7 +22,6 @@ public:
     void SetMinWidth(int Value);
 
     static const TClassInfo& ClassInfo();
-    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
 
     // Called after every change; the owning control applies the limits to its size.
     std::function<void()> OnChange;

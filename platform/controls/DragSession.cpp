@@ -239,4 +239,53 @@ bool TDragSession::HandleEvent(QWidget& Receiver, QEvent& Event)
     }
 }
 
+// ---- the control's side of a drag ----
+
+void TWinControl::BeginDrag(bool Immediate, int Threshold)
+{
+    StartDrag(Immediate, Threshold, MouseInputPosition(), false);
+}
+
+void TWinControl::StartDrag(bool Immediate, int Threshold, QPoint GlobalPos, bool Automatic)
+{
+    TDragSession::Begin(*this, Immediate, Threshold, GlobalPos, Automatic);
+}
+
+void TWinControl::EndDrag(bool Drop)
+{
+    if (Dragging())
+        TDragSession::Active()->End(Drop);
+}
+
+bool TWinControl::Dragging() const
+{
+    const TDragSession* Session = TDragSession::Active();
+    return Session && Session->Source() == this;
+}
+
+void TWinControl::DoStartDrag()
+{
+    if (OnStartDrag)
+        OnStartDrag(this);
+}
+
+void TWinControl::DragOver(QObject* Source, int X, int Y, TDragState State, bool& Accept)
+{
+    Accept = bool(OnDragOver);
+    if (OnDragOver)
+        OnDragOver(this, Source, X, Y, State, Accept);
+}
+
+void TWinControl::DragDrop(QObject* Source, int X, int Y)
+{
+    if (OnDragDrop)
+        OnDragDrop(this, Source, X, Y);
+}
+
+void TWinControl::DoEndDrag(QObject* Target, int X, int Y)
+{
+    if (OnEndDrag)
+        OnEndDrag(this, Target, X, Y);
+}
+
 } // namespace Platform

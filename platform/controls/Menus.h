@@ -1,7 +1,7 @@
 // Pop-up menus: a tree of menu items that a control shows as its context menu.
 #pragma once
 
-#include "Published.h"
+#include "Persistent.h"
 #include "Types.h"
 
 #include <QList>
@@ -49,7 +49,6 @@ public:
     std::function<void(TMenuItem* Sender)> OnClick;
 
     static const TClassInfo& ClassInfo();
-    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
     bool InsertChild(TPersistent& Child) override;
 
 private:
@@ -84,7 +83,6 @@ public:
     QMenu* ShownMenu() const;
 
     static const TClassInfo& ClassInfo();
-    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
     bool InsertChild(TPersistent& Child) override;
 
 private:

@@ -39,7 +39,6 @@ public:
     void SetTextHeight(int Value) { FTextHeight = Value; }
 
     static const TClassInfo& ClassInfo();
-    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
     // A form holds the non-visual components stored in it (pop-up menus).
     bool InsertChild(TPersistent& Child) override;
     // After loading, a layout made for another resolution is scaled to this one.

@@ -1,12 +1,14 @@
+// The control itself: bounds, parent, text, font, enabled state, visibility, tab order and
+// focus, the framework's message handlers, and the translation of Qt's events into them.
+// Placement, decoration and drag and drop are beside it (ControlPlacement, ControlDecoration,
+// DragSession).
 #include "Controls.h"
 
 #include "Colors.h"
-#include "InputMapping.h"
 #include "DragSession.h"
-#include "Menus.h"
+#include "InputMapping.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QInputDevice>
@@ -31,34 +33,6 @@ TWinControl* CaptureControl = nullptr;
 // The screen point of the mouse input being handled, if any. A drag begun from a handler of
 // it starts there; QCursor::pos() is not kept up to date on every platform.
 std::optional<QPoint> MouseInputPos;
-
-int ClampToInt(std::int64_t Value)
-{
-    return int(std::clamp<std::int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-// Position and size along one axis of an anchored control whose parent has gone from
-// BaseParent to NewParent pixels, from the position and size it had at BaseParent.
-std::pair<int, int> AnchorAxis(bool Near, bool Far, int Pos, int Size, int BaseParent, int NewParent)
-{
-    const std::int64_t Growth = std::int64_t(NewParent) - BaseParent;
-    if (Near && Far)
-        return {Pos, ClampToInt(std::max<std::int64_t>(0, Size + Growth))};
-    if (Far)
-        return {ClampToInt(Pos + Growth), Size};
-    if (Near || BaseParent <= 0)
-        return {Pos, Size};
-    // Anchored to neither edge: the centre keeps its proportion of the parent.
-    const std::int64_t Centre = std::int64_t(Pos) + Size / 2;
-    const auto NewCentre = std::llround(double(Centre) * NewParent / BaseParent);
-    return {ClampToInt(NewCentre - Size / 2), Size};
-}
-
-// Qt takes no size beyond this; a larger limit is no limit.
-int QtSizeLimit(int Limit)
-{
-    return Limit > 0 ? std::min(Limit, QWIDGETSIZE_MAX) : QWIDGETSIZE_MAX;
-}
 
 bool IsMouseInput(QEvent::Type Type)
 {
@@ -214,98 +188,6 @@ void TWinControl::FontChanged()
             Child->ParentFontChanged(FFont);
 }
 
-// ---- hint, cursor ----
-
-void TWinControl::SetHint(const String& Value)
-{
-    if (Value == FHint)
-        return;
-    FHint = Value;
-    UpdateToolTip();
-}
-
-void TWinControl::SetShowHint(bool Value)
-{
-    FParentShowHint = false;
-    AdoptShowHint(Value);
-}
-
-void TWinControl::SetParentShowHint(bool Value)
-{
-    if (Value == FParentShowHint)
-        return;
-    FParentShowHint = Value;
-    if (FParentShowHint)
-        if (auto* P = Parent())
-            AdoptShowHint(P->FShowHint);
-}
-
-void TWinControl::AdoptShowHint(bool Value)
-{
-    if (Value == FShowHint)
-        return;
-    FShowHint = Value;
-    UpdateToolTip();
-    for (TWinControl* Child : FTabList)
-        if (Child->FParentShowHint)
-            Child->AdoptShowHint(FShowHint);
-}
-
-void TWinControl::UpdateToolTip()
-{
-    setToolTip(FShowHint ? FHint : QString());
-}
-
-void TWinControl::SetCursor(TCursor Value)
-{
-    FCursor = Value;
-    if (const auto Shape = CursorToShape(Value))
-        setCursor(*Shape);
-    else
-        unsetCursor();
-}
-
-// ---- anchors, constraints ----
-
-void TWinControl::SetAnchors(TAnchors Value)
-{
-    FAnchors = Value;
-    RecordAnchors();
-}
-
-void TWinControl::RecordAnchors()
-{
-    const QWidget* P = parentWidget();
-    if (FAnchoring || !P)
-        return;
-    FAnchorBounds = geometry();
-    FAnchorParentSize = P->size();
-}
-
-void TWinControl::ApplyAnchors()
-{
-    const QWidget* P = parentWidget();
-    if (!P || !FAnchorParentSize.isValid())
-        return;
-    const auto [L, W] = AnchorAxis(FAnchors.Contains(akLeft), FAnchors.Contains(akRight), FAnchorBounds.x(),
-                                   FAnchorBounds.width(), FAnchorParentSize.width(), P->width());
-    const auto [T, H] = AnchorAxis(FAnchors.Contains(akTop), FAnchors.Contains(akBottom), FAnchorBounds.y(),
-                                   FAnchorBounds.height(), FAnchorParentSize.height(), P->height());
-    if (QRect(L, T, W, H) == geometry())
-        return;
-    // Bounds the anchors give are not the host's: the distances stay as they were taken.
-    QScopedValueRollback<bool> Anchoring(FAnchoring, true);
-    SetBounds(L, T, W, H);
-}
-
-void TWinControl::ApplyConstraints()
-{
-    // Qt then holds every way of sizing the widget to the limits, and resizes it at once
-    // when its present size lies outside them.
-    setMinimumSize(std::min(FConstraints.MinWidth(), QWIDGETSIZE_MAX), std::min(FConstraints.MinHeight(), QWIDGETSIZE_MAX));
-    setMaximumSize(QtSizeLimit(FConstraints.MaxWidth()), QtSizeLimit(FConstraints.MaxHeight()));
-}
-
 void TWinControl::ParentChanged()
 {
     if (QWidget* P = parentWidget()) {
@@ -317,93 +199,11 @@ void TWinControl::ParentChanged()
             AdoptShowHint(P->FShowHint);
 }
 
-bool TWinControl::eventFilter(QObject* Watched, QEvent* Event)
-{
-    if (Watched == parentWidget() && Event->type() == QEvent::Resize) {
-        // The parent's event, not this control's: errors are caught here as in event().
-        try {
-            ApplyAnchors();
-        } catch (...) {
-            HandleException(std::current_exception());
-        }
-    }
-    return QWidget::eventFilter(Watched, Event);
-}
-
-// ---- drag and drop ----
-
-void TWinControl::BeginDrag(bool Immediate, int Threshold)
-{
-    StartDrag(Immediate, Threshold, MouseInputPos.value_or(QCursor::pos()), false);
-}
-
-void TWinControl::StartDrag(bool Immediate, int Threshold, QPoint GlobalPos, bool Automatic)
-{
-    TDragSession::Begin(*this, Immediate, Threshold, GlobalPos, Automatic);
-}
-
-void TWinControl::EndDrag(bool Drop)
-{
-    if (Dragging())
-        TDragSession::Active()->End(Drop);
-}
-
-bool TWinControl::Dragging() const
-{
-    const TDragSession* Session = TDragSession::Active();
-    return Session && Session->Source() == this;
-}
-
 void TWinControl::DragTookMouse()
 {
     FClicked = false;
     if (CaptureControl == this)
         CaptureControl = nullptr;
-}
-
-void TWinControl::DoStartDrag()
-{
-    if (OnStartDrag)
-        OnStartDrag(this);
-}
-
-void TWinControl::DragOver(QObject* Source, int X, int Y, TDragState State, bool& Accept)
-{
-    Accept = bool(OnDragOver);
-    if (OnDragOver)
-        OnDragOver(this, Source, X, Y, State, Accept);
-}
-
-void TWinControl::DragDrop(QObject* Source, int X, int Y)
-{
-    if (OnDragDrop)
-        OnDragDrop(this, Source, X, Y);
-}
-
-void TWinControl::DoEndDrag(QObject* Target, int X, int Y)
-{
-    if (OnEndDrag)
-        OnEndDrag(this, Target, X, Y);
-}
-
-// ---- pop-up menu ----
-
-TPopupMenu* TWinControl::PopupMenu() const
-{
-    return FPopupMenu;
-}
-
-void TWinControl::SetPopupMenu(TPopupMenu* Value)
-{
-    FPopupMenu = Value;
-}
-
-void TWinControl::SetColor(TColor Value)
-{
-    if (Value == FColor)
-        return;
-    FColor = Value;
-    Invalidate();
 }
 
 // ---- enabled, visible, tab order, focus ----
@@ -477,6 +277,11 @@ void TWinControl::SetFocus()
 bool TWinControl::Focused() const
 {
     return hasFocus();
+}
+
+QPoint TWinControl::MouseInputPosition()
+{
+    return MouseInputPos.value_or(QCursor::pos());
 }
 
 TWinControl* TWinControl::GetCaptureControl()
@@ -735,20 +540,6 @@ void TWinControl::showEvent(QShowEvent*)
 void TWinControl::hideEvent(QHideEvent*)
 {
     WMWindowPosChanged();
-}
-
-void TWinControl::contextMenuEvent(QContextMenuEvent* Event)
-{
-    bool Handled = false;
-    if (OnContextPopup)
-        OnContextPopup(this, TPoint{Event->pos().x(), Event->pos().y()}, Handled);
-    if (!Handled && FPopupMenu) {
-        FPopupMenu->SetPopupComponent(this);
-        FPopupMenu->Popup(Event->globalPos().x(), Event->globalPos().y());
-        Handled = true;
-    }
-    // Unhandled, the request goes on to the parent, which may have a menu of its own.
-    Event->setAccepted(Handled);
 }
 
 void TWinControl::paintEvent(QPaintEvent*)

@@ -147,18 +147,6 @@ void TMenuItem::Triggered()
     }
 }
 
-const TClassInfo& TMenuItem::ClassInfo()
-{
-    using P = TPublish<TMenuItem>;
-    static const TClassInfo Info(QStringLiteral("TMenuItem"), nullptr, {
-        P::Text("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption, false),
-        P::Boolean("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false),
-        P::Boolean("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true),
-        P::Boolean("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true),
-    }, FactoryOf<TMenuItem, QObject>());
-    return Info;
-}
-
 // ---- TPopupMenu ----
 
 TPopupMenu::TPopupMenu(QObject* AOwner)
@@ -212,12 +200,6 @@ bool TPopupMenu::InsertChild(TPersistent& Child)
         return false;
     Add(Item);
     return true;
-}
-
-const TClassInfo& TPopupMenu::ClassInfo()
-{
-    static const TClassInfo Info(QStringLiteral("TPopupMenu"), nullptr, {}, FactoryOf<TPopupMenu, QObject>());
-    return Info;
 }
 
 } // namespace Platform

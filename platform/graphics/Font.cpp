@@ -1,7 +1,5 @@
 #include "Font.h"
 
-#include "ControlProperties.h"
-
 #include <cmath>
 #include <cstdlib>
 
@@ -24,32 +22,6 @@ constexpr std::array<NamedCharset, 19> CharsetNames = {{
     {"RUSSIAN_CHARSET", 204}, {"THAI_CHARSET", 222}, {"EASTEUROPE_CHARSET", 238}, {"OEM_CHARSET", 255},
 }};
 
-// The character set is stored by name where it has one.
-TPropInfo CharsetProperty()
-{
-    using P = TPublish<TFont>;
-    return TPropInfo{
-        .Name = QStringLiteral("Charset"),
-        .Write = [](TPersistent& Object, const TStoredValue& Value, const TLoadContext&) {
-            if (const auto* Ident = std::get_if<TStoredIdent>(&Value)) {
-                const auto Charset = IdentToCharset(Ident->Name);
-                if (!Charset)
-                    throw EPropertyValue(QStringLiteral("'%1' is not a character set").arg(Ident->Name));
-                P::Self(Object).SetCharset(*Charset);
-                return;
-            }
-            const std::int64_t N = StoredInteger(Value);
-            if (N < 0 || N > 255)
-                throw EPropertyValue(QStringLiteral("value %1 is out of range 0..255").arg(N));
-            P::Self(Object).SetCharset(static_cast<TFontCharset>(N));
-        },
-        .Read = [](const TPersistent& Object) -> std::optional<TStoredValue> {
-            const TFontCharset Charset = P::Self(Object).Charset();
-            if (auto Name = CharsetToIdent(Charset))
-                return TStoredIdent{*Name};
-            return std::int32_t(Charset);
-        }};
-}
 // Rounds A * B / C to the nearest integer, halves away from zero, without overflow.
 int MulDiv(int A, int B, int C)
 {
@@ -71,19 +43,6 @@ std::optional<String> CharsetToIdent(TFontCharset Charset)
         if (C.Value == Charset)
             return QString::fromLatin1(C.Name);
     return std::nullopt;
-}
-
-const TClassInfo& TFont::ClassInfo()
-{
-    using P = TPublish<TFont>;
-    static const TClassInfo Info(QStringLiteral("TFont"), nullptr, {
-        CharsetProperty(),
-        P::Color("Color", &TFont::Color, &TFont::SetColor),
-        P::Integer("Height", &TFont::Height, &TFont::SetHeight, {}, -MaxFontHeight, MaxFontHeight),
-        P::Text("Name", &TFont::Name, &TFont::SetName, true),
-        P::Set("Style", &TFont::Style, &TFont::SetStyle, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}),
-    });
-    return Info;
 }
 
 TFont::TFont()

@@ -1,6 +1,5 @@
 #include "Forms.h"
 
-#include "ControlProperties.h"
 #include "Menus.h"
 #include "SysUtils.h"
 
@@ -108,27 +107,6 @@ void TForm::SetClientHeight(int Value)
 void TForm::TextChanged()
 {
     setWindowTitle(Text());
-}
-
-const TClassInfo& TForm::ClassInfo()
-{
-    using P = TPublish<TForm>;
-    static const TClassInfo Info(QStringLiteral("TForm"), nullptr, {
-        ControlProperties::Left(),
-        ControlProperties::Top(),
-        P::Text("Caption", &TForm::Caption, &TForm::SetCaption, true),
-        P::Integer("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight, {}, 0, MaxControlExtent),
-        P::Integer("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth, {}, 0, MaxControlExtent),
-        ControlProperties::Color(clBtnFace),
-        ControlProperties::Font(),
-        P::Boolean("OldCreateOrder", &TForm::OldCreateOrder, &TForm::SetOldCreateOrder),
-        P::Enumeration("Position", &TForm::Position, &TForm::SetPosition,
-                       {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
-                        "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}, poDesigned),
-        P::Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, {}, 24, 960),
-        P::Integer("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight, {}, 0, 10000),
-    });
-    return Info;
 }
 
 bool TForm::InsertChild(TPersistent& Child)

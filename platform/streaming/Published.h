@@ -1,8 +1,10 @@
 // Published properties: what a stored form description can set on an object and what is
-// written back, class by class, in declaration order.
+// written back, class by class, in declaration order; and the registry that finds the
+// class of a name (for the loader) or of a live object (for the writer).
 #pragma once
 
 #include "FormStream.h"
+#include "Persistent.h"
 #include "Types.h"
 
 #include <QList>
@@ -18,23 +20,6 @@ class QWidget;
 #include <vector>
 
 namespace Platform {
-
-class TWinControl;
-class TClassInfo;
-
-// Anything with published properties: controls, the objects they own (font, constraints)
-// and the components of a form (menus).
-class TPersistent {
-public:
-    virtual ~TPersistent() = default;
-    // The published face of the object's class; null for objects that are never stored.
-    virtual const TClassInfo* PublishedClass() const { return nullptr; }
-    // Called once a stored form description has been read completely.
-    virtual void Loaded() {}
-    // Takes a stored child that is not a control (a menu item into its menu); false when
-    // this object holds no such children.
-    virtual bool InsertChild(TPersistent&) { return false; }
-};
 
 // A stored value that does not fit its property; the loader adds object, property and place.
 class EPropertyValue : public Exception {
@@ -66,13 +51,31 @@ struct TPropInfo {
     std::function<bool(const TPersistent&)> SubStored{};
 };
 
+// Names the C++ class a TClassInfo describes: TClassInfo(Describing<TFont>, ...).
+template <typename T>
+inline constexpr std::type_identity<T> Describing{};
+
 // The published face of a class: its name, its ancestor's properties first, then its own.
 class TClassInfo {
 public:
     using TFactory = std::function<TPersistent*(QObject* Owner)>;
+    using TTypeTest = bool (*)(const TPersistent&);
 
+    // A class that stands for no C++ class of its own, such as a form class made up for one
+    // description; no live object is ever found to be of it.
     TClassInfo(String ClassName, const TClassInfo* Parent, std::vector<TPropInfo> Properties,
                TFactory Factory = {});
+    // The published face of the C++ class T. From its construction on, the writer finds it
+    // for every object of T (and of classes derived from T that have no face of their own),
+    // so it must live as long as the program: a function's static, as ClassInfo() makes it.
+    template <typename T>
+    TClassInfo(std::type_identity<T>, String ClassName, const TClassInfo* Parent, std::vector<TPropInfo> Properties,
+               TFactory Factory = {})
+        : TClassInfo(std::move(ClassName), Parent, std::move(Properties), std::move(Factory))
+    {
+        FIsInstance = [](const TPersistent& Object) { return dynamic_cast<const T*>(&Object) != nullptr; };
+        RegisterInstanceClass(*this);
+    }
 
     const String& ClassName() const { return FClassName; }
     const TClassInfo* Parent() const { return FParent; }
@@ -84,17 +87,25 @@ public:
     // Makes an instance owned by Owner; null for classes that cannot be created by name.
     TPersistent* Create(QObject* Owner) const { return FFactory ? FFactory(Owner) : nullptr; }
     bool InheritsFrom(const TClassInfo& Ancestor) const;
+    // Whether Object is of the C++ class this face describes; never for a made-up class.
+    bool Describes(const TPersistent& Object) const { return FIsInstance && FIsInstance(Object); }
 
 private:
+    static void RegisterInstanceClass(const TClassInfo& Class);
+
     String FClassName;
     const TClassInfo* FParent;
     std::vector<TPropInfo> FProperties;
     TFactory FFactory;
+    TTypeTest FIsInstance = nullptr;
 };
 
 // Classes that stored descriptions may name, besides a form's own field classes.
 void RegisterClass(const TClassInfo& Class);
 const TClassInfo* FindClass(const String& ClassName);
+// The published face of Object's class: the most derived one that describes it; null for
+// objects of no published class.
+const TClassInfo* PublishedClassOf(const TPersistent& Object);
 
 // The factory of a class whose constructor takes its owner.
 template <typename T, typename OwnerType>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Colors.h"
-#include "Published.h"
+#include "Persistent.h"
 #include "Types.h"
 
 #include <QFont>
@@ -30,6 +30,9 @@ std::optional<String> CharsetToIdent(TFontCharset Charset);
 // itself, so the framework always works at 96 logical pixels per inch.
 inline constexpr int ScreenPixelsPerInch = 96;
 
+// Largest font height, in pixels, a stored description or a scaling gives.
+inline constexpr int MaxFontHeight = 4096;
+
 class TFont : public TPersistent {
 public:
     TFont();
@@ -54,7 +57,6 @@ public:
     bool SameAs(const TFont& Other) const;
 
     static const TClassInfo& ClassInfo();
-    const TClassInfo* PublishedClass() const override { return &ClassInfo(); }
 
     // The Qt font this font stands for; the colour is not part of it.
     QFont ToQFont() const;

@@ -35,12 +35,45 @@ bool TClassInfo::InheritsFrom(const TClassInfo& Ancestor) const
 }
 
 namespace {
+
+// Classes by name, for the loader.
 std::vector<const TClassInfo*>& Registry()
 {
     static std::vector<const TClassInfo*> Classes;
     return Classes;
 }
+
+// Classes that describe a C++ class, for the writer.
+std::vector<const TClassInfo*>& InstanceClasses()
+{
+    static std::vector<const TClassInfo*> Classes;
+    return Classes;
+}
+
+int Depth(const TClassInfo& Class)
+{
+    int N = 0;
+    for (const TClassInfo* C = Class.Parent(); C; C = C->Parent())
+        ++N;
+    return N;
+}
+
 } // namespace
+
+void TClassInfo::RegisterInstanceClass(const TClassInfo& Class)
+{
+    InstanceClasses().push_back(&Class);
+}
+
+const TClassInfo* PublishedClassOf(const TPersistent& Object)
+{
+    // An object is of every class its own derives from; the deepest face is its own.
+    const TClassInfo* Best = nullptr;
+    for (const TClassInfo* C : InstanceClasses())
+        if (C->Describes(Object) && (!Best || Depth(*C) > Depth(*Best)))
+            Best = C;
+    return Best;
+}
 
 void RegisterClass(const TClassInfo& Class)
 {

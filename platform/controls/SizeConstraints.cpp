@@ -22,16 +22,5 @@ void TSizeConstraints::SetLimit(int& Field, int Value, int& Partner, bool IsMax)
         OnChange();
 }
 
-const TClassInfo& TSizeConstraints::ClassInfo()
-{
-    using P = TPublish<TSizeConstraints>;
-    static const TClassInfo Info(QStringLiteral("TSizeConstraints"), nullptr, {
-        P::Integer("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight, 0),
-        P::Integer("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth, 0),
-        P::Integer("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight, 0),
-        P::Integer("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth, 0),
-    });
-    return Info;
-}
 
 } // namespace Platform

@@ -2,17 +2,10 @@
 // its own declaration order, and the properties every control publishes.
 #pragma once
 
+#include "Controls.h"
 #include "Published.h"
 
 namespace Platform {
-
-// Largest width or height a stored description may give a control or a form: what a window
-// can have on X11.
-inline constexpr int MaxControlExtent = 32767;
-// Largest font height, in pixels, a stored description may give.
-inline constexpr int MaxFontHeight = 4096;
-// Largest distance from the parent's origin a stored description may give.
-inline constexpr int MaxControlOffset = 1 << 20;
 
 namespace ControlProperties {
 
