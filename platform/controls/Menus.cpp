@@ -56,37 +56,10 @@ TMenuItem::TMenuItem(QObject* AOwner)
     UpdateAction();
 }
 
-void TMenuItem::SetCaption(const String& Value)
-{
-    if (Value == FCaption)
-        return;
-    FCaption = Value;
-    UpdateAction();
-}
-
-void TMenuItem::SetChecked(bool Value)
-{
-    if (Value == FChecked)
-        return;
-    FChecked = Value;
-    UpdateAction();
-}
-
-void TMenuItem::SetEnabled(bool Value)
-{
-    if (Value == FEnabled)
-        return;
-    FEnabled = Value;
-    UpdateAction();
-}
-
-void TMenuItem::SetVisible(bool Value)
-{
-    if (Value == FVisible)
-        return;
-    FVisible = Value;
-    UpdateAction();
-}
+void TMenuItem::SetCaption(const String& Value) { SetActionField(FCaption, Value); }
+void TMenuItem::SetChecked(bool Value) { SetActionField(FChecked, Value); }
+void TMenuItem::SetEnabled(bool Value) { SetActionField(FEnabled, Value); }
+void TMenuItem::SetVisible(bool Value) { SetActionField(FVisible, Value); }
 
 bool TMenuItem::IsLine() const
 {

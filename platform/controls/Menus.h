@@ -53,6 +53,15 @@ public:
 
 private:
     void UpdateAction();
+    // Every attribute's setter: stores Value and updates the action, when it differs.
+    template <typename T>
+    void SetActionField(T& Field, const T& Value)
+    {
+        if (Field == Value)
+            return;
+        Field = Value;
+        UpdateAction();
+    }
     void Triggered();
 
     String FCaption;

@@ -50,45 +50,11 @@ TFont::TFont()
 {
 }
 
-void TFont::SetName(const String& Value)
-{
-    if (Value == FName)
-        return;
-    FName = Value;
-    Changed();
-}
-
-void TFont::SetStyle(TFontStyles Value)
-{
-    if (Value == FStyle)
-        return;
-    FStyle = Value;
-    Changed();
-}
-
-void TFont::SetColor(TColor Value)
-{
-    if (Value == FColor)
-        return;
-    FColor = Value;
-    Changed();
-}
-
-void TFont::SetCharset(TFontCharset Value)
-{
-    if (Value == FCharset)
-        return;
-    FCharset = Value;
-    Changed();
-}
-
-void TFont::SetHeight(int Value)
-{
-    if (Value == FHeight)
-        return;
-    FHeight = Value;
-    Changed();
-}
+void TFont::SetName(const String& Value) { SetFontField(FName, Value); }
+void TFont::SetStyle(TFontStyles Value) { SetFontField(FStyle, Value); }
+void TFont::SetColor(TColor Value) { SetFontField(FColor, Value); }
+void TFont::SetCharset(TFontCharset Value) { SetFontField(FCharset, Value); }
+void TFont::SetHeight(int Value) { SetFontField(FHeight, Value); }
 
 int TFont::Size() const
 {

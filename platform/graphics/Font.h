@@ -66,6 +66,15 @@ public:
 
 private:
     void Changed();
+    // Every attribute's setter: stores Value and notifies, when it differs.
+    template <typename T>
+    void SetFontField(T& Field, const T& Value)
+    {
+        if (Field == Value)
+            return;
+        Field = Value;
+        Changed();
+    }
 
     String FName;
     TFontStyles FStyle;
