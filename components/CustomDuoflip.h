@@ -1,5 +1,6 @@
 // The base of the switch controls: state, captions, colours, the slider rectangle, hover
-// tracking and the reaction to input. It draws nothing; the concrete switches do.
+// tracking and the reaction to input. Of the drawing it owns only the caption with its emboss,
+// which every switch draws alike; body and knob are the concrete switches' own.
 #pragma once
 
 #include "Controls.h"
