@@ -40,8 +40,14 @@ void TDuoflip::Paint()
     // The classic drawing hands the canvas back with the brush colour it found.
     const TColor BrushColor = Canvas().Brush().Color;
     const bool Themed = ThemedDrawingApplies();
-    const TDuoflipGeometry G =
-        DuoflipGeometry({ClientRect(), FSliderRect, FChecked, Enabled(), Themed, FGlass, FShadow, FRadius});
+    const TDuoflipGeometry G = DuoflipGeometry({.Client = ClientRect(),
+                                                .SliderRect = FSliderRect,
+                                                .Checked = FChecked,
+                                                .Enabled = Enabled(),
+                                                .Themed = Themed,
+                                                .Glass = FGlass,
+                                                .Shadow = FShadow,
+                                                .Radius = FRadius});
     if (Themed) {
         PaintThemed(G);
     } else {
