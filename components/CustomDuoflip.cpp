@@ -4,6 +4,13 @@
 
 namespace Korvane_Duoflip {
 
+namespace {
+
+// The virtual key code of the space bar, as KeyUp receives it.
+constexpr std::uint16_t VirtualKeySpace = 32;
+
+} // namespace
+
 TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
     : TCustomControl(AOwner)
 {
@@ -13,10 +20,10 @@ TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
     SetTabStop(true);
     Font().SetName(QStringLiteral("Tahoma"));
     Font().SetStyle({fsBold});
-    FSliderColor = 15133420;
-    FOnColor = 3982678;
-    FOffColor = 14471105;
-    Font().SetColor(5592405);
+    FSliderColor = 0xE6EAEC; // a light grey knob
+    FOnColor = 0x3CC556;     // green while on
+    FOffColor = 0xDCCFC1;    // a pale blue-grey while off
+    Font().SetColor(0x555555);
     FOffText = QStringLiteral("OFF");
     FOnText = QStringLiteral("ON");
     FEmbossedText = true;
@@ -90,7 +97,7 @@ void TCustomDuoflip::WMEraseBkgnd(TWMEraseBkgnd& Message)
 
 void TCustomDuoflip::KeyUp(std::uint16_t& Key, TShiftState Shift)
 {
-    if (Key == 32)
+    if (Key == VirtualKeySpace)
         SetChecked(!FChecked);
     TCustomControl::KeyUp(Key, Shift);
 }

@@ -1,5 +1,6 @@
 // The base of the switch controls: state, captions, colours, the slider rectangle, hover
-// tracking and the reaction to input. It draws nothing; the concrete switches do.
+// tracking and the reaction to input. Of the drawing it owns only the caption with its emboss,
+// which every switch draws alike; body and knob are the concrete switches' own.
 #pragma once
 
 #include "Controls.h"
@@ -55,6 +56,14 @@ protected:
     // Brings the caption in line with the state.
     void UpdateText();
 
+    // The caption, one line centred both ways in CaptionRect, over what is drawn already.
+    // While enabled with EmbossedText on, a copy in EmbossColor lies one pixel right of and
+    // below it; while disabled the caption is grey and has no emboss.
+    void PaintCaption(const TRect& CaptionRect, TColor EmbossColor);
+    // The emboss of the plain drawings: the font colour shaded, so that dark fonts get a white
+    // emboss and light ones a grey one.
+    TColor EmbossShade() const;
+
     // The setter convention of the switches: an equal value changes nothing; otherwise store
     // it, recompute the slider rectangle and repaint.
     template <typename T>
@@ -88,6 +97,9 @@ protected:
     bool FEmbossedText = false;
     String FOnText;
     String FOffText;
+
+private:
+    void DrawCaption(TRect R);
 };
 
 } // namespace Korvane_Duoflip

@@ -1,8 +1,7 @@
 #include "Duoflip.h"
 
+#include "DuoflipGeometry.h"
 #include "StyleServices.h"
-
-#include <cmath>
 
 namespace Korvane_Duoflip {
 
@@ -40,28 +39,21 @@ void TDuoflip::Paint()
 {
     // The classic drawing hands the canvas back with the brush colour it found.
     const TColor BrushColor = Canvas().Brush().Color;
-    const TRect R = ClientRect();
-    if (ThemedDrawingApplies()) {
-        PaintThemed(R);
+    const bool Themed = ThemedDrawingApplies();
+    const TDuoflipGeometry G = DuoflipGeometry({.Client = ClientRect(),
+                                                .SliderRect = FSliderRect,
+                                                .Checked = FChecked,
+                                                .Enabled = Enabled(),
+                                                .Themed = Themed,
+                                                .Glass = FGlass,
+                                                .Shadow = FShadow,
+                                                .Radius = FRadius});
+    if (Themed) {
+        PaintThemed(G);
     } else {
-        PaintClassic(R);
+        PaintClassic(G);
         Canvas().Brush().Color = BrushColor;
     }
-}
-
-TRect TDuoflip::CaptionRectIn(TRect R) const
-{
-    const int Shift = static_cast<int>(std::nearbyint(0.4 * Width()));
-    if (FChecked)
-        R.Right -= Shift;
-    else
-        R.Left += Shift;
-    return R;
-}
-
-void TDuoflip::DrawCaption(TRect R)
-{
-    DrawTextW(Canvas().Handle(), Text(), -1, R, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 } // namespace Korvane_Duoflip

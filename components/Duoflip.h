@@ -8,6 +8,8 @@
 
 namespace Korvane_Duoflip {
 
+struct TDuoflipGeometry;
+
 class TDuoflip : public TCustomDuoflip {
     Q_OBJECT
 public:
@@ -32,16 +34,10 @@ protected:
 private:
     // Whether the active style draws the switch instead of the plain canvas operations.
     bool ThemedDrawingApplies() const;
-    // Body, shadow, caption and knob from plain canvas operations; R is the client rectangle.
-    void PaintClassic(TRect R);
+    // Shadow, body, glass, caption, knob and focus mark from plain canvas operations.
+    void PaintClassic(const TDuoflipGeometry& G);
     // Body and knob as the active style's push buttons, the caption between them.
-    void PaintThemed(TRect R);
-
-    // The caption stands over the part of R away from the knob and reaches a tenth of the
-    // width into the knob's half; the knob, drawn later, covers the overlap.
-    TRect CaptionRectIn(TRect R) const;
-    // One line, centred both ways in R, in the canvas font.
-    void DrawCaption(TRect R);
+    void PaintThemed(const TDuoflipGeometry& G);
 
     bool FUseThemes = false;
     bool FGlass = false;

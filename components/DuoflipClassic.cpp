@@ -3,8 +3,8 @@
 #include "Duoflip.h"
 
 #include "Colors.h"
+#include "DuoflipGeometry.h"
 #include "Glass.h"
-#include "GraphUtil.h"
 
 namespace Korvane_Duoflip {
 
@@ -23,79 +23,46 @@ void PaintGlassOver(TCanvas& Canvas, const TRect& R, TColor GlassColor, TColor B
 
 } // namespace
 
-void TDuoflip::PaintClassic(TRect R)
+void TDuoflip::PaintClassic(const TDuoflipGeometry& G)
 {
     TCanvas& C = Canvas();
     const bool IsEnabled = Enabled();
-    const bool WithGlass = IsEnabled && FGlass;
-    // The glass is square, so corners stay square whenever it is on, even while disabled.
-    const int Rad = FGlass ? 0 : FRadius;
 
-    // 1. The body stands one pixel in from the client edges, leaving room for the shadow.
-    InflateRect(R, -1, -1);
-    const TRect Body = R;
-
-    // 2. The shadow is the body moved one pixel right and down; the body covers all but
-    //    its last column and row.
-    if (IsEnabled && FShadow) {
+    // Shadow: the button-shadow outline round a face-coloured fill, mostly hidden by the body.
+    if (G.ShadowShown) {
         C.Pen().Color = clBtnShadow;
         C.Brush() = {clBtnFace, bsSolid};
-        TRect ShadowRect = Body;
-        OffsetRect(ShadowRect, 1, 1);
-        RoundRect(C, ShadowRect, Rad);
+        RoundRect(C, G.Shadow, G.Corner);
     }
 
-    // 3.-4. The body.
+    // Body: the state's colour in a grey outline; while disabled, the face colour in a silver
+    // one. The knob keeps this pen.
     const TColor BodyColor = FChecked ? FOnColor : FOffColor;
     C.Pen().Color = IsEnabled ? clGray : clSilver;
     C.Brush() = {IsEnabled ? BodyColor : clBtnFace, bsSolid};
-    RoundRect(C, Body, Rad);
+    RoundRect(C, G.Body, G.Corner);
 
-    // 5. The glass fills the body inside its outline; the caption is then measured from
-    //    the glass, else from the body.
-    if (WithGlass) {
-        InflateRect(R, -1, -1);
-        PaintGlassOver(C, R, FGlassColor, BodyColor);
-    }
+    // Body glass: from the glass colour down to the body's own.
+    if (G.GlassShown)
+        PaintGlassOver(C, G.BodyGlass, FGlassColor, BodyColor);
 
-    // 6. The caption's place, beside the knob.
-    const TRect CaptionRect = CaptionRectIn(R);
+    // Caption: over the body, beside the knob, with the emboss in the shaded font colour.
+    PaintCaption(G.Caption, EmbossShade());
 
-    // 7. The caption goes over the body without a background of its own.
-    C.Brush().Style = bsClear;
-    C.Font().Assign(Font());
-
-    // 8. The emboss: a shaded copy one pixel right of and below the caption.
-    if (IsEnabled && FEmbossedText) {
-        C.Font().SetColor(ShadeColor(Font().Color(), -100));
-        TRect EmbossRect = CaptionRect;
-        OffsetRect(EmbossRect, 1, 1);
-        DrawCaption(EmbossRect);
-    }
-
-    // 9. The caption itself, in the control's font colour or greyed out.
-    C.Font().Assign(Font());
-    if (!IsEnabled)
-        C.Font().SetColor(DisabledTextColor);
-    DrawCaption(CaptionRect);
-
-    // 10.-11. The knob, four pixels in from its half, outlined with the body's pen.
+    // Knob: the slider colour, or the face colour while disabled.
     C.Brush() = {IsEnabled ? FSliderColor : clBtnFace, bsSolid};
-    TRect Knob = FSliderRect;
-    InflateRect(Knob, -4, -4);
-    RoundRect(C, Knob, Rad);
+    RoundRect(C, G.Knob, G.Corner);
 
-    // 12. The knob's glass fills it inside its outline.
-    TRect KnobInside = Knob;
-    InflateRect(KnobInside, -1, -1);
-    if (WithGlass)
-        PaintGlassOver(C, KnobInside, FGlassColor, FSliderColor);
+    // Knob glass: from the glass colour down to the knob's own.
+    if (G.GlassShown)
+        PaintGlassOver(C, G.KnobGlass, FGlassColor, FSliderColor);
 
-    // 13. The focus mark runs just inside the knob's outline.
+    // Focus mark: the dotted rectangle that inverts what lies under it, drawn with the device
+    // context's text colour set to black rather than left as the caption had it.
     if (Focused()) {
         const HDC DC = C.Handle();
         SetTextColor(DC, clBlack);
-        DrawFocusRect(DC, KnobInside);
+        DrawFocusRect(DC, G.FocusMark);
     }
 }
 

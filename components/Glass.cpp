@@ -11,9 +11,18 @@ namespace Korvane_Duoflip {
 
 using namespace Platform;
 
+namespace {
+
+// A weight out of range fails with this unit's name and line 254: the failure text shown to
+// the user and matched by hosts is fixed, whatever line of this file the check stands on.
+constexpr const char* UnitName = "Korvane_Duoflip";
+constexpr int WeightCheckLine = 254;
+
+} // namespace
+
 TColor MixColors(TColor Color1, TColor Color2, std::uint32_t Weight)
 {
-    Assert(Weight < 256, "Korvane_Duoflip", 254);
+    Assert(Weight < 256, UnitName, WeightCheckLine);
     const std::uint32_t C1 = static_cast<std::uint32_t>(ColorToRGB(Color1));
     const std::uint32_t C2 = static_cast<std::uint32_t>(ColorToRGB(Color2));
     const std::uint32_t Rest = 255 - Weight;

@@ -113,15 +113,18 @@ void PaintRoundBody(TCanvas& Canvas, const TRect& Rect, std::uint32_t& SliderWid
     const TVectorPath Knob = RoundedRectPath(G.K.Left, G.K.Top, G.K.Width(), G.K.Height(), KnobSize);
 
     // Each figure is filled in one colour. (A path gradient whose centre colour equals its one
-    // surround colour is exactly that: a solid fill.)
+    // surround colour is exactly that: a solid fill.) The body sits sunken in its rim, dark
+    // above and light below; the knob's shadow is a darker knob.
+    constexpr int Darker = -50;
+    constexpr int Lighter = 100;
     const TVectorSolidBrush BodyBrush(OpaqueARGB(BodyColor));
-    const TVectorSolidBrush ShadowBrush(OpaqueARGB(ShadeColor(KnobColor, -50)));
+    const TVectorSolidBrush ShadowBrush(OpaqueARGB(ShadeColor(KnobColor, Darker)));
     const TVectorSolidBrush KnobBrush(OpaqueARGB(KnobColor));
-    TVectorPen Pen(OpaqueARGB(ShadeColor(BodyColor, -50)), 1.0);
+    TVectorPen Pen(OpaqueARGB(ShadeColor(BodyColor, Darker)), 1.0);
 
     // The rim first: the body fill then covers the inner half of each stroke.
     Surface.DrawPath(Pen, UpperRim);
-    Pen.SetColor(OpaqueARGB(HighlightColor(BodyColor, 100)));
+    Pen.SetColor(OpaqueARGB(HighlightColor(BodyColor, Lighter)));
     Surface.DrawPath(Pen, LowerRim);
     Surface.FillPath(BodyBrush, Body);
     Surface.FillPath(ShadowBrush, Shadow);

@@ -23,6 +23,7 @@ TRoundDuoflip::TRoundDuoflip(QWidget* AOwner)
 {
     FSliderWidth = 0;
     FDisColor = clSilver;
+    // A round knob and a short caption beside it at the base's height.
     SetWidth(60);
     Font().SetColor(clWhite);
     Font().SetStyle({});
@@ -34,13 +35,11 @@ TRoundDuoflip::TRoundDuoflip(QWidget* AOwner)
 void TRoundDuoflip::SetDisabledColor(TColor Value) { SetLookField(FDisColor, Value); }
 void TRoundDuoflip::SetSliderWidth(std::uint32_t Value) { SetLookField(FSliderWidth, Value); }
 
-void TRoundDuoflip::DrawCaption(TRect& C)
-{
-    DrawTextW(Canvas().Handle(), Text(), -1, C, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-}
-
 void TRoundDuoflip::Paint()
 {
+    // Colours: the state's body colour and the slider colour; while disabled, the disabled
+    // colour with a slightly lighter knob, so the knob still stands out.
+    constexpr int DisabledKnobLighter = 25;
     TColor BodyColor;
     TColor KnobColor;
     if (Enabled()) {
@@ -48,29 +47,19 @@ void TRoundDuoflip::Paint()
         KnobColor = FSliderColor;
     } else {
         BodyColor = FDisColor;
-        KnobColor = ShadeColor(FDisColor, 25);
+        KnobColor = ShadeColor(FDisColor, DisabledKnobLighter);
     }
 
+    // Body and knob: the body stands one pixel in from the client edges, where its
+    // anti-aliased rim has room.
     TRect R = ClientRect();
     InflateRect(R, -1, -1);
     // Painting never changes the stored width; the body routine raises a copy.
     std::uint32_t SW = FSliderWidth;
     PaintRoundBody(Canvas(), R, SW, BodyColor, KnobColor, FChecked);
 
-    TRect C = CaptionRect(R, SW, FChecked);
-    Canvas().Brush().Style = bsClear;
-    Canvas().Font().Assign(Font());
-    if (Enabled() && FEmbossedText) {
-        // The emboss: a darker copy one pixel down and right, under the caption.
-        TRect Embossed = C;
-        OffsetRect(Embossed, 1, 1);
-        Canvas().Font().SetColor(ShadeColor(Canvas().Font().Color(), -100));
-        DrawCaption(Embossed);
-    }
-    Canvas().Font().Assign(Font());
-    if (!Enabled())
-        Canvas().Font().SetColor(DisabledTextColor);
-    DrawCaption(C);
+    // Caption: in the body beside the knob, with the emboss in the shaded font colour.
+    PaintCaption(CaptionRect(R, SW, FChecked), EmbossShade());
 }
 
 } // namespace Korvane_Duoflip

@@ -28,9 +28,6 @@ protected:
     void Paint() override;
 
 private:
-    // Draws the control's text in C with the canvas's font.
-    void DrawCaption(TRect& C);
-
     TColor FDisColor = 0;
     // The knob width asked for; each paint raises it to the knob's height for itself only.
     std::uint32_t FSliderWidth = 0;

@@ -1,11 +1,73 @@
 #include "TestSupport.h"
 
 #include "Colors.h"
+#include "StyleServices.h"
 
+#include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
+
+namespace Platform {
+
+char* toString(const TRect& R)
+{
+    return QTest::toString(QStringLiteral("(%1, %2, %3, %4)").arg(R.Left).arg(R.Top).arg(R.Right).arg(R.Bottom));
+}
+
+} // namespace Platform
+
 namespace TestSupport {
+
+QColor ToQColor(Platform::TColor Color)
+{
+    const Platform::TColor C = Platform::ColorToRGB(Color);
+    return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+}
+
+QRect ToQRect(const Platform::TRect& R)
+{
+    return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1));
+}
+
+QImage FilledImage(int Width, int Height, const QColor& Fill)
+{
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    Image.fill(Fill);
+    return Image;
+}
+
+QImage MarkerImage(int Width, int Height)
+{
+    return FilledImage(Width, Height, ToQColor(Marker));
+}
+
+QImage DrawnOn(QImage Image, const std::function<void(Platform::TCanvas&)>& Draw)
+{
+    QPainter Painter(&Image);
+    Platform::TCanvas Canvas(Painter);
+    Draw(Canvas);
+    Painter.end();
+    return Image;
+}
+
+QImage Render(QWidget& Control)
+{
+    QImage Image = MarkerImage(std::max(1, Control.width()), std::max(1, Control.height()));
+    Control.render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return Image;
+}
+
+TSystemStylesOff::TSystemStylesOff()
+{
+    Platform::TStyleManager::SetSystemStylesEnabled(false);
+}
+
+TSystemStylesOff::~TSystemStylesOff()
+{
+    Platform::TStyleManager::SetSystemStylesEnabled(true);
+}
 
 int RunSuite(int argc, char** argv, QObject& Suite)
 {

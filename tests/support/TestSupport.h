@@ -8,9 +8,54 @@
 #include <QImage>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
+namespace Platform {
+// Failure messages of QCOMPARE name the rectangle.
+char* toString(const TRect& R);
+} // namespace Platform
+
 namespace TestSupport {
+
+// What lies behind a drawing in a test image: pixels a control or a routine must not paint.
+inline constexpr Platform::TColor Marker = 0x3C2814;
+
+QColor ToQColor(Platform::TColor Color);
+// The framework's rectangle (right and bottom exclusive) as Qt's (right and bottom inclusive).
+QRect ToQRect(const Platform::TRect& R);
+
+// A Width by Height image filled with Fill, or with Marker.
+QImage FilledImage(int Width, int Height, const QColor& Fill);
+QImage MarkerImage(int Width, int Height);
+// Image drawn on through a canvas by Draw; the painter has ended when it is returned.
+QImage DrawnOn(QImage Image, const std::function<void(Platform::TCanvas&)>& Draw);
+// The control as it stands on a form: rendered over an image of its size (at least 1 by 1)
+// filled with Marker.
+QImage Render(QWidget& Control);
+
+// A control of class T that counts its invalidations and lets a test paint it on a canvas of
+// its own.
+template <typename T>
+class TProbe : public T {
+public:
+    using T::T;
+    int Invalidations = 0;
+    void Invalidate() override
+    {
+        ++Invalidations;
+        T::Invalidate();
+    }
+    using T::PaintWindow;
+};
+
+// Turns the visual styles off for one scope; they are on again however the scope is left.
+struct TSystemStylesOff {
+    TSystemStylesOff();
+    ~TSystemStylesOff();
+    TSystemStylesOff(const TSystemStylesOff&) = delete;
+    TSystemStylesOff& operator=(const TSystemStylesOff&) = delete;
+};
 
 // Makes the application, pins style and palette, runs the suite.
 int RunSuite(int argc, char** argv, QObject& Suite);
@@ -41,6 +86,8 @@ struct TShownSwitch {
         Other->SetFocus();
         QTRY_VERIFY(Other->hasFocus());
     }
+    // The switch as the screen shows it.
+    QImage Grab() const { return Switch->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 // A switch drawn as it is, then without its emboss, then without its caption either: the

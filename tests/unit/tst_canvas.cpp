@@ -18,25 +18,15 @@ namespace {
 
 constexpr TColor Background = clWhite;
 
-QColor ToQColor(TColor C)
-{
-    return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
-}
-
 // An image of the given size, filled with Fill (or made by Prepare), drawn on through a
 // canvas; the painter has ended when the image is returned.
 QImage Render(int Width, int Height, const std::function<void(TCanvas&)>& Draw,
               const std::function<void(QImage&)>& Prepare = {})
 {
-    QImage Image(Width, Height, QImage::Format_RGB32);
-    Image.fill(ToQColor(Background));
+    QImage Image = TestSupport::FilledImage(Width, Height, TestSupport::ToQColor(Background));
     if (Prepare)
         Prepare(Image);
-    QPainter Painter(&Image);
-    TCanvas Canvas(Painter);
-    Draw(Canvas);
-    Painter.end();
-    return Image;
+    return TestSupport::DrawnOn(Image, Draw);
 }
 
 // Every pixel a different colour, so that any change shows.

@@ -22,42 +22,14 @@ using TestSupport::PixelColor;
 
 namespace {
 
-constexpr TColor Marker = 0x3C2814; // what lies behind the switch: pixels it must not paint
+using TestSupport::Marker;
+using TestSupport::MarkerImage;
+using TestSupport::Render;
+using TestSupport::ToQRect;
+
 const QString FullBlocks(24, QChar(0x2588)); // a caption wider than any caption rectangle
 
-// A switch that counts its invalidations and lets a test paint it on a canvas of its own.
-class ProbeDuoflip : public TDuoflip {
-public:
-    using TDuoflip::TDuoflip;
-    int Invalidations = 0;
-    void Invalidate() override
-    {
-        ++Invalidations;
-        TDuoflip::Invalidate();
-    }
-    using TDuoflip::PaintWindow;
-};
-
-QColor ToQColor(TColor Color)
-{
-    const TColor C = ColorToRGB(Color);
-    return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
-}
-
-QImage MarkerImage(int Width, int Height)
-{
-    QImage Image(Width, Height, QImage::Format_RGB32);
-    Image.fill(ToQColor(Marker));
-    return Image;
-}
-
-// The switch drawn over the marker colour, as it would stand on a form.
-QImage Render(TDuoflip& Switch)
-{
-    QImage Image = MarkerImage(Switch.Width(), Switch.Height());
-    Switch.render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
-    return Image;
-}
+using ProbeDuoflip = TestSupport::TProbe<TDuoflip>;
 
 // A default 75 by 25 switch, not shown, with the given glass and state.
 std::unique_ptr<ProbeDuoflip> MakeSwitch(bool Glass, bool Checked)
@@ -68,25 +40,14 @@ std::unique_ptr<ProbeDuoflip> MakeSwitch(bool Glass, bool Checked)
     return Switch;
 }
 
-QRect ToQRect(const TRect& R)
-{
-    return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1));
-}
-
 // The glass gradient alone, drawn where the switch should have drawn it.
 QImage ReferenceGlass(const TRect& R, TColor Glass, TColor Base, int Band)
 {
-    QImage Image = MarkerImage(75, 25);
-    QPainter Painter(&Image);
-    TCanvas Canvas(Painter);
-    PaintGlass(Canvas, R, Glass, Base, Band);
-    return Image;
+    return TestSupport::DrawnOn(MarkerImage(75, 25), [&](TCanvas& Canvas) { PaintGlass(Canvas, R, Glass, Base, Band); });
 }
 
 // A shown, active form holding the switch beside another focusable control.
-struct ShownSwitch : TestSupport::TShownSwitch<ProbeDuoflip> {
-    QImage Grab() const { return Switch->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-};
+using ShownSwitch = TestSupport::TShownSwitch<ProbeDuoflip>;
 
 using Write = std::function<void(TDuoflip&)>;
 

@@ -21,18 +21,12 @@ using namespace Korvane_Duoflip;
 
 namespace {
 
-constexpr TColor Marker = 0x3C2814; // what the image holds where the glass must not go
+using TestSupport::Marker; // what the image holds where the glass must not go
 
 // A 75 by 25 image (a default switch) filled with Marker, drawn on through a canvas.
 QImage Render(const std::function<void(TCanvas&)>& Draw, int Width = 75, int Height = 25)
 {
-    QImage Image(Width, Height, QImage::Format_RGB32);
-    Image.fill(QColor(Marker & 0xFF, (Marker >> 8) & 0xFF, (Marker >> 16) & 0xFF));
-    QPainter Painter(&Image);
-    TCanvas Canvas(Painter);
-    Draw(Canvas);
-    Painter.end();
-    return Image;
+    return TestSupport::DrawnOn(TestSupport::MarkerImage(Width, Height), Draw);
 }
 
 // Every pixel of row Y from Left to Right - 1 has the colour Expected.

@@ -20,14 +20,9 @@ using namespace Korvane_Duoflip;
 
 namespace {
 
-constexpr TColor Marker = 0x3C2814; // what the image holds where the switch must not paint
+using TestSupport::Marker; // what the image holds where the switch must not paint
+using TestSupport::Render;
 constexpr std::uint32_t MaxWidth = std::numeric_limits<std::uint32_t>::max();
-
-QColor ToQColor(TColor C)
-{
-    const TColor RGB = ColorToRGB(C);
-    return QColor(RGB & 0xFF, (RGB >> 8) & 0xFF, (RGB >> 16) & 0xFF);
-}
 
 // The largest difference of one channel between two RGB colours.
 int ChannelDistance(TColor A, TColor B)
@@ -74,15 +69,6 @@ int Brightness(TColor C)
     return (C & 0xFF) + ((C >> 8) & 0xFF) + ((C >> 16) & 0xFF);
 }
 
-// The switch as the platform paints it, on an image pre-filled with Marker.
-QImage Render(TRoundDuoflip& S)
-{
-    QImage Image(std::max(1, S.Width()), std::max(1, S.Height()), QImage::Format_RGB32);
-    Image.fill(ToQColor(Marker));
-    S.render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
-    return Image;
-}
-
 // Anti-aliased pixels may stray this far from the colour the drawing defines.
 constexpr int Tolerance = 6;
 
@@ -98,16 +84,7 @@ constexpr int Tolerance = 6;
     } while (false)
 
 // A round switch that counts its repaint requests.
-class ProbeRound : public TRoundDuoflip {
-public:
-    using TRoundDuoflip::TRoundDuoflip;
-    int Invalidations = 0;
-    void Invalidate() override
-    {
-        ++Invalidations;
-        TRoundDuoflip::Invalidate();
-    }
-};
+using ProbeRound = TestSupport::TProbe<TRoundDuoflip>;
 
 // The body rectangle of a control of that size: the client inset by 1.
 TRect BodyRect(int Width, int Height)
@@ -580,8 +557,7 @@ private slots:
                 S.SetChecked(Checked);
                 S.SetEnabled(Enabled);
                 // Drawn inside a larger image: nothing may land beside the control.
-                QImage Image(Width + 8, Height + 8, QImage::Format_RGB32);
-                Image.fill(ToQColor(Marker));
+                QImage Image = TestSupport::MarkerImage(Width + 8, Height + 8);
                 S.render(&Image, QPoint(4, 4), QRegion(), QWidget::RenderFlags());
                 QCOMPARE(S.SliderWidth(), SliderWidth);
                 for (int Y = 0; Y < Image.height(); ++Y)
@@ -640,13 +616,10 @@ private slots:
         QFETCH(uint, SliderWidth);
         QFETCH(bool, Checked);
         QFETCH(bool, OnTheImage);
-        QImage Image(60, 25, QImage::Format_RGB32);
-        Image.fill(ToQColor(Marker));
-        QPainter Painter(&Image);
-        TCanvas Canvas(Painter);
         std::uint32_t SW = SliderWidth;
-        PaintRoundBody(Canvas, Rect, SW, 0xC4AD95, 15133420, Checked);
-        Painter.end();
+        const QImage Image = TestSupport::DrawnOn(TestSupport::MarkerImage(60, 25), [&](TCanvas& Canvas) {
+            PaintRoundBody(Canvas, Rect, SW, 0xC4AD95, 15133420, Checked);
+        });
         QCOMPARE(std::int64_t(SW), std::max<std::int64_t>(SliderWidth, Rect.Height() - 4));
         bool Touched = false;
         for (int Y = 0; Y < Image.height(); ++Y)

@@ -23,35 +23,22 @@ Q_DECLARE_METATYPE(Platform::TThemedButton)
 
 namespace {
 
-const QColor Marker(20, 40, 60); // what lies under the element: pixels it must not touch
+const QColor Marker = TestSupport::ToQColor(TestSupport::Marker); // what lies under the element: pixels it must not touch
 
-// Turns styles off for one scope; they are on again however the scope is left.
-struct SystemStylesOff {
-    SystemStylesOff() { TStyleManager::SetSystemStylesEnabled(false); }
-    ~SystemStylesOff() { TStyleManager::SetSystemStylesEnabled(true); }
-    SystemStylesOff(const SystemStylesOff&) = delete;
-    SystemStylesOff& operator=(const SystemStylesOff&) = delete;
-};
+using SystemStylesOff = TestSupport::TSystemStylesOff;
+using TestSupport::ToQRect;
 
 // The element drawn over the marker colour on a 60 by 30 canvas.
 QImage DrawnElement(const TThemedElementDetails& Details, const TRect& R, const TRect* ClipRect = nullptr)
 {
-    QImage Image(60, 30, QImage::Format_RGB32);
-    Image.fill(Marker);
-    QPainter Painter(&Image);
-    TCanvas Canvas(Painter);
-    StyleServices().DrawElement(Canvas.Handle(), Details, R, ClipRect);
-    return Image;
+    return TestSupport::DrawnOn(TestSupport::MarkerImage(60, 30), [&](TCanvas& Canvas) {
+        StyleServices().DrawElement(Canvas.Handle(), Details, R, ClipRect);
+    });
 }
 
 QImage Blank()
 {
     return DrawnElement({}, {});
-}
-
-QRect ToQRect(const TRect& R)
-{
-    return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1));
 }
 
 bool Contains(const TRect& Outer, const TRect& Inner)

@@ -19,14 +19,6 @@
 #include <memory>
 #include <vector>
 
-namespace Platform {
-// Failure messages name the rectangle.
-char* toString(const TRect& R)
-{
-    return QTest::toString(QStringLiteral("(%1, %2, %3, %4)").arg(R.Left).arg(R.Top).arg(R.Right).arg(R.Bottom));
-}
-} // namespace Platform
-
 Q_DECLARE_METATYPE(Platform::TRect)
 
 using namespace Korvane_Duoflip;
@@ -93,26 +85,8 @@ QString LookOf(const TBevel& B)
     return Hot ? QStringLiteral("hot") : Sunken ? QStringLiteral("pressed") : B.Defaulted ? QStringLiteral("defaulted") : QStringLiteral("normal");
 }
 
-// Turns styles off for one scope; they are on again however the scope is left.
-struct SystemStylesOff {
-    SystemStylesOff() { TStyleManager::SetSystemStylesEnabled(false); }
-    ~SystemStylesOff() { TStyleManager::SetSystemStylesEnabled(true); }
-    SystemStylesOff(const SystemStylesOff&) = delete;
-    SystemStylesOff& operator=(const SystemStylesOff&) = delete;
-};
-
-// A switch that counts its invalidations.
-class ProbeDuoflip : public TDuoflip {
-public:
-    using TDuoflip::TDuoflip;
-    int Invalidations = 0;
-    void Invalidate() override
-    {
-        ++Invalidations;
-        TDuoflip::Invalidate();
-    }
-    using TDuoflip::PaintWindow;
-};
+using SystemStylesOff = TestSupport::TSystemStylesOff;
+using ProbeDuoflip = TestSupport::TProbe<TDuoflip>;
 
 // A default 75 by 25 switch, not shown, drawn by the style.
 std::unique_ptr<ProbeDuoflip> MakeThemed(bool Checked)
@@ -123,20 +97,10 @@ std::unique_ptr<ProbeDuoflip> MakeThemed(bool Checked)
     return Switch;
 }
 
-const QColor Marker(20, 40, 60); // what lies behind the switch
+const QColor Marker = TestSupport::ToQColor(TestSupport::Marker); // what lies behind the switch
 
-QImage Render(TDuoflip& Switch)
-{
-    QImage Image(Switch.Width(), Switch.Height(), QImage::Format_RGB32);
-    Image.fill(Marker);
-    Switch.render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
-    return Image;
-}
-
-QRect ToQRect(const TRect& R)
-{
-    return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1));
-}
+using TestSupport::Render;
+using TestSupport::ToQRect;
 
 // The largest difference of one channel between two pixels.
 int ChannelDistance(QRgb A, QRgb B)
@@ -185,7 +149,6 @@ struct ShownSwitch : TestSupport::TShownSwitch<ProbeDuoflip> {
         QTest::mouseMove(Switch, ToQRect(Switch->SliderRect()).center());
         QTRY_VERIFY(Switch->MouseHover());
     }
-    QImage Grab() const { return Switch->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 using Write = std::function<void(TDuoflip&)>;

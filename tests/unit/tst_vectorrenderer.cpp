@@ -20,16 +20,10 @@ constexpr QRgb Background = qRgb(20, 40, 60);
 // A Width by Height image filled with Background, drawn on through a surface on a canvas.
 QImage Render(const std::function<void(TVectorSurface&)>& Draw, int Width = 40, int Height = 40)
 {
-    QImage Image(Width, Height, QImage::Format_RGB32);
-    Image.fill(Background);
-    QPainter Painter(&Image);
-    TCanvas Canvas(Painter);
-    {
+    return TestSupport::DrawnOn(TestSupport::FilledImage(Width, Height, QColor(Background)), [&](TCanvas& Canvas) {
         TVectorSurface Surface(Canvas);
         Draw(Surface);
-    }
-    Painter.end();
-    return Image;
+    });
 }
 
 // The point at Angle (degrees, clockwise, y down) on the circle inscribed in the square.
