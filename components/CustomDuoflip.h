@@ -3,6 +3,8 @@
 // which every switch draws alike; body and knob are the concrete switches' own.
 #pragma once
 
+#include "Export.h"
+
 #include "Controls.h"
 
 namespace Korvane_Duoflip {
@@ -12,7 +14,7 @@ using namespace Platform;
 // The caption of a disabled switch.
 inline constexpr TColor DisabledTextColor = 0xA0A0A0;
 
-class TCustomDuoflip : public TCustomControl {
+class DUOFLIP_EXPORT TCustomDuoflip : public TCustomControl {
     Q_OBJECT
 public:
     explicit TCustomDuoflip(QWidget* AOwner = nullptr);

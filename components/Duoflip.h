@@ -2,6 +2,8 @@
 // other, optionally with rounded corners, a drop shadow and a glass gradient.
 #pragma once
 
+#include "Export.h"
+
 #include "CustomDuoflip.h"
 
 #include <cstdint>
@@ -10,7 +12,7 @@ namespace Korvane_Duoflip {
 
 struct TDuoflipGeometry;
 
-class TDuoflip : public TCustomDuoflip {
+class DUOFLIP_EXPORT TDuoflip : public TCustomDuoflip {
     Q_OBJECT
 public:
     explicit TDuoflip(QWidget* AOwner = nullptr);

@@ -2,6 +2,8 @@
 // gives, and the caption in the free part of the body beside it.
 #pragma once
 
+#include "Export.h"
+
 #include "CustomDuoflip.h"
 
 #include <cstdint>
@@ -10,9 +12,9 @@ namespace Korvane_Duoflip {
 
 // Where the caption goes in a body rectangle R whose knob is SliderWidth wide: beside the
 // knob, 2 pixels inside the body, and 2 pixels clear of the knob when it is on the right.
-TRect CaptionRect(const TRect& R, std::uint32_t SliderWidth, bool Checked);
+DUOFLIP_EXPORT TRect CaptionRect(const TRect& R, std::uint32_t SliderWidth, bool Checked);
 
-class TRoundDuoflip : public TCustomDuoflip {
+class DUOFLIP_EXPORT TRoundDuoflip : public TCustomDuoflip {
     Q_OBJECT
 public:
     explicit TRoundDuoflip(QWidget* AOwner = nullptr);

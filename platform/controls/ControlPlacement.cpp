@@ -3,6 +3,7 @@
 #include "Controls.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -64,7 +65,9 @@ void TWinControl::RecordAnchors()
 void TWinControl::ApplyAnchors()
 {
     const QWidget* P = parentWidget();
-    if (!P || !FAnchorParentSize.isValid())
+    // A parent with a Qt layout places its children itself; anchoring them as well would
+    // undo the layout's placement with the bounds they had before it.
+    if (!P || P->layout() || !FAnchorParentSize.isValid())
         return;
     const auto [L, W] = AnchorAxis(FAnchors.Contains(akLeft), FAnchors.Contains(akRight), FAnchorBounds.x(),
                                    FAnchorBounds.width(), FAnchorParentSize.width(), P->width());

@@ -4,6 +4,8 @@
 // size constraints, drag and drop, pop-up menu).
 #pragma once
 
+#include "Export.h"
+
 #include "Canvas.h"
 #include "Cursors.h"
 #include "Font.h"
@@ -81,7 +83,7 @@ struct TWMEraseBkgnd {
 };
 
 // A control with a window of its own. Every control of the framework is one.
-class TWinControl : public QWidget, public TPersistent {
+class DUOFLIP_EXPORT TWinControl : public QWidget, public TPersistent {
     Q_OBJECT
 public:
     explicit TWinControl(QWidget* AOwner = nullptr);
@@ -318,10 +320,10 @@ private:
 
 // Shows an error raised while a message was handled; the message loop goes on. Defined by
 // the application object.
-void HandleException(std::exception_ptr Error);
+DUOFLIP_EXPORT void HandleException(std::exception_ptr Error);
 
 // A control that paints itself on a canvas.
-class TCustomControl : public TWinControl {
+class DUOFLIP_EXPORT TCustomControl : public TWinControl {
     Q_OBJECT
 public:
     explicit TCustomControl(QWidget* AOwner = nullptr);

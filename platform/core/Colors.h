@@ -1,6 +1,8 @@
 // Named colours, system colours and the colour-name table of the framework.
 #pragma once
 
+#include "Export.h"
+
 #include "Types.h"
 
 #include <cstdint>
@@ -72,13 +74,13 @@ inline constexpr TColor clDefault = 0x20000000;
 
 // The RGB value ($00BBGGRR) of system colour Index: from the application's palette where
 // one of its roles matches, otherwise a fixed classic value.
-TColor GetSysColor(int Index);
+DUOFLIP_EXPORT TColor GetSysColor(int Index);
 
 // Resolves a system colour to its RGB value; any other colour is returned unchanged.
-TColor ColorToRGB(TColor Color);
+DUOFLIP_EXPORT TColor ColorToRGB(TColor Color);
 
 // The 52 colour names of the framework, for stored form descriptions.
-std::optional<TColor> IdentToColor(const String& Ident);
-std::optional<String> ColorToIdent(TColor Color);
+DUOFLIP_EXPORT std::optional<TColor> IdentToColor(const String& Ident);
+DUOFLIP_EXPORT std::optional<String> ColorToIdent(TColor Color);
 
 } // namespace Platform

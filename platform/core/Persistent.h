@@ -3,13 +3,15 @@
 // the streaming layer's business; this layer only declares that such a description exists.
 #pragma once
 
+#include "Export.h"
+
 namespace Platform {
 
 // The published face of a class; defined by the streaming layer, which keeps a registry of
 // them and finds the one of any object.
 class TClassInfo;
 
-class TPersistent {
+class DUOFLIP_EXPORT TPersistent {
 public:
     virtual ~TPersistent() = default;
     // Called once a stored form description has been read completely.

@@ -2,6 +2,8 @@
 // shift state that accompanies mouse and keyboard input.
 #pragma once
 
+#include "Export.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -35,11 +37,11 @@ struct TRect {
 };
 
 // Left <= X < Right and Top <= Y < Bottom.
-bool PtInRect(const TRect& R, TPoint P);
-void SetRect(TRect& R, std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom);
+DUOFLIP_EXPORT bool PtInRect(const TRect& R, TPoint P);
+DUOFLIP_EXPORT void SetRect(TRect& R, std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom);
 // Grows R by Dx on the left and right and by Dy on the top and bottom (negative shrinks).
-void InflateRect(TRect& R, std::int32_t Dx, std::int32_t Dy);
-void OffsetRect(TRect& R, std::int32_t Dx, std::int32_t Dy);
+DUOFLIP_EXPORT void InflateRect(TRect& R, std::int32_t Dx, std::int32_t Dy);
+DUOFLIP_EXPORT void OffsetRect(TRect& R, std::int32_t Dx, std::int32_t Dy);
 
 // A small set over an enumeration whose members are bit numbers, like the framework's sets.
 template <typename Enum>

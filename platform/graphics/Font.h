@@ -1,6 +1,8 @@
 // The font object of controls and canvases.
 #pragma once
 
+#include "Export.h"
+
 #include "Colors.h"
 #include "Persistent.h"
 #include "Types.h"
@@ -23,8 +25,8 @@ inline constexpr TFontCharset DEFAULT_CHARSET = 1;
 inline constexpr TFontCharset SYMBOL_CHARSET = 2;
 
 // Character sets by name, for stored descriptions.
-std::optional<TFontCharset> IdentToCharset(const String& Ident);
-std::optional<String> CharsetToIdent(TFontCharset Charset);
+DUOFLIP_EXPORT std::optional<TFontCharset> IdentToCharset(const String& Ident);
+DUOFLIP_EXPORT std::optional<String> CharsetToIdent(TFontCharset Charset);
 
 // The screen resolution fonts are sized for. Qt scales logical pixels to the device by
 // itself, so the framework always works at 96 logical pixels per inch.
@@ -33,7 +35,7 @@ inline constexpr int ScreenPixelsPerInch = 96;
 // Largest font height, in pixels, a stored description or a scaling gives.
 inline constexpr int MaxFontHeight = 4096;
 
-class TFont : public TPersistent {
+class DUOFLIP_EXPORT TFont : public TPersistent {
 public:
     TFont();
 

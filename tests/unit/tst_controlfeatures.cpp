@@ -7,7 +7,9 @@
 
 #include <QHelpEvent>
 #include <QMenu>
+#include <QHBoxLayout>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <memory>
@@ -294,6 +296,32 @@ private slots:
         QTRY_COMPARE(Control->geometry(), QRect(400, 250, 60, 20));
         F.Form->SetClientHeight(350);
         QTRY_COMPARE(Control->geometry(), QRect(400, 300, 60, 20));
+    }
+
+    void layoutPlacesControlsNotTheAnchors()
+    {
+        // In a plain Qt window with a layout the controls go where the layout puts them, from
+        // the first frame on, whatever bounds they were given before.
+        QWidget Window;
+        auto* Rows = new QVBoxLayout(&Window);
+        QList<TCustomControl*> Controls;
+        for (int I = 0; I < 2; ++I) {
+            auto* C = new TCustomControl(&Window);
+            C->SetBounds(0, 0, 75, 25);
+            C->setFixedSize(75, 25);
+            auto* Row = new QHBoxLayout;
+            Row->addWidget(C);
+            Row->addStretch();
+            Rows->addLayout(Row);
+            Controls << C;
+        }
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        const QMargins M = Rows->contentsMargins();
+        QCOMPARE(Controls[0]->geometry(), QRect(M.left(), M.top(), 75, 25));
+        QCOMPARE(Controls[1]->geometry(), QRect(M.left(), M.top() + 25 + Rows->spacing(), 75, 25));
+        Window.resize(Window.width() + 100, Window.height());
+        QTRY_COMPARE(Controls[1]->geometry(), QRect(M.left(), M.top() + 25 + Rows->spacing(), 75, 25));
     }
 
     // ---- constraints ----

@@ -1,0 +1,58 @@
+// A Qt window with the two switches in ordinary layouts, built against the installed
+// library. With --grab FILE it saves a picture of its window and exits, so a test can check
+// what it showed.
+#include <Duoflip/Duoflip.h>
+#include <Duoflip/RoundDuoflip.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+using namespace Korvane_Duoflip;
+
+int main(int argc, char** argv)
+{
+    QApplication App(argc, argv);
+    const QStringList Args = App.arguments();
+    const qsizetype GrabAt = Args.indexOf(QStringLiteral("--grab"));
+
+    QWidget Window;
+    Window.setWindowTitle(QStringLiteral("Duoflip host"));
+    auto* Rows = new QVBoxLayout(&Window);
+
+    auto* Square = new TDuoflip(&Window);
+    Square->SetBounds(0, 0, 75, 25);
+    Square->SetOnColor(Platform::clLime);
+    Square->SetChecked(true);
+    auto* Round = new TRoundDuoflip(&Window);
+    Round->SetBounds(0, 0, 75, 25);
+    Round->SetOffColor(Platform::clFuchsia);
+
+    auto* State = new QLabel(&Window);
+    const auto Show = [State, Square, Round](Platform::TWinControl*) {
+        State->setText(QStringLiteral("square %1, round %2")
+                           .arg(Square->Checked() ? "on" : "off", Round->Checked() ? "on" : "off"));
+    };
+    Square->OnClick = Show;
+    Round->OnClick = Show;
+    Show(nullptr);
+
+    for (QWidget* Switch : {static_cast<QWidget*>(Square), static_cast<QWidget*>(Round)}) {
+        auto* Row = new QHBoxLayout;
+        Switch->setFixedSize(75, 25);
+        Row->addWidget(Switch);
+        Row->addStretch();
+        Rows->addLayout(Row);
+    }
+    Rows->addWidget(State);
+    Window.show();
+
+    if (GrabAt >= 0 && GrabAt + 1 < Args.size()) {
+        const QString File = Args[GrabAt + 1];
+        QTimer::singleShot(0, [&Window, File] { QApplication::exit(Window.grab().save(File) ? 0 : 1); });
+    }
+    return App.exec();
+}
