@@ -351,7 +351,9 @@ int DrawTextW(HDC DC, const String& Text, int Count, TRect& R, unsigned Format)
     const QRect Box(R.Left, R.Top, int(std::clamp<std::int64_t>(R.Width(), 0, std::numeric_limits<int>::max())),
                     int(std::clamp<std::int64_t>(R.Height(), 0, std::numeric_limits<int>::max())));
 
-    int Flags = 0;
+    // Left and right mean the device's left and right, also where the painter lays out right
+    // to left.
+    int Flags = Qt::AlignAbsolute;
     if (Format & DT_CENTER)
         Flags |= Qt::AlignHCenter;
     else if (Format & DT_RIGHT)
