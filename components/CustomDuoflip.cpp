@@ -41,11 +41,14 @@ void TCustomDuoflip::CreateParams(TCreateParams& Params)
 void TCustomDuoflip::UpdateSliderRect()
 {
     // Half the width, ties going to the even integer: 61 splits at 30, 77 at 38.
+    // Mirrored, the split is mirrored too, so each state's half keeps its width: the off half
+    // of a switch 75 wide has 38 columns on either side.
     const int Half = static_cast<int>(std::nearbyint(Width() * 0.5));
-    if (!FChecked)
-        SetRect(FSliderRect, 0, 0, Half, Height());
+    const int Split = UseRightToLeftAlignment() ? Width() - Half : Half;
+    if (!KnobOnRight())
+        SetRect(FSliderRect, 0, 0, Split, Height());
     else
-        SetRect(FSliderRect, Half, 0, Width(), Height());
+        SetRect(FSliderRect, Split, 0, Width(), Height());
 }
 
 void TCustomDuoflip::SetMouseHover(bool Value)
@@ -84,6 +87,14 @@ void TCustomDuoflip::CMMouseLeave()
 {
     SetMouseHover(false);
     TCustomControl::CMMouseLeave();
+}
+
+void TCustomDuoflip::CMBiDiModeChanged()
+{
+    // The knob changes sides.
+    UpdateSliderRect();
+    Invalidate();
+    TCustomControl::CMBiDiModeChanged();
 }
 
 void TCustomDuoflip::WMEraseBkgnd(TWMEraseBkgnd& Message)

@@ -46,14 +46,19 @@ protected:
     void CMEnabledChanged() override;
     void CMFocusChanged() override;
     void CMMouseLeave() override;
+    void CMBiDiModeChanged() override;
     void WMEraseBkgnd(TWMEraseBkgnd& Message) override;
 
     void KeyUp(std::uint16_t& Key, TShiftState Shift) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
 
-    // Puts the slider rectangle on the left half when off and on the right half when on.
+    // Puts the slider rectangle on the knob's half (see KnobOnRight).
     void UpdateSliderRect();
+    // The knob's side: the right half when on, the left when off; a right-to-left layout
+    // mirrors it, so the state reads from the other side. Only places mirror: colours, the
+    // light from the top left that casts the shadows, and the text itself stay as they are.
+    bool KnobOnRight() const { return FChecked != UseRightToLeftAlignment(); }
     void SetMouseHover(bool Value);
     // Brings the caption in line with the state.
     void UpdateText();

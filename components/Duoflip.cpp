@@ -43,6 +43,7 @@ void TDuoflip::Paint()
     const TDuoflipGeometry G = DuoflipGeometry({.Client = ClientRect(),
                                                 .SliderRect = FSliderRect,
                                                 .Checked = FChecked,
+                                                .RightToLeft = UseRightToLeftAlignment(),
                                                 .Enabled = Enabled(),
                                                 .Themed = Themed,
                                                 .Glass = FGlass,

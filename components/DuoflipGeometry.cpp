@@ -20,22 +20,27 @@ TRect Inset(TRect R, int By)
 
 // R without the part the knob takes: the caption gives up four tenths of the whole width on
 // the knob's side, a tenth less than the knob's half, and the knob covers the overlap.
-TRect CaptionRectIn(TRect R, std::int64_t Width, bool Checked)
+TRect CaptionRectIn(TRect R, std::int64_t Width, bool KnobOnRight)
 {
     // Rounded to the nearest pixel, ties to the even one.
     const int Shift = static_cast<int>(std::nearbyint(0.4 * double(Width)));
-    if (Checked)
+    if (KnobOnRight)
         R.Right -= Shift;
     else
         R.Left += Shift;
     return R;
 }
 
+bool KnobOnRight(const TDuoflipLook& Look)
+{
+    return Look.Checked != Look.RightToLeft;
+}
+
 TDuoflipGeometry ThemedGeometry(const TDuoflipLook& Look)
 {
     TDuoflipGeometry G;
     G.Body = Look.Client;
-    G.Caption = CaptionRectIn(Look.Client, Look.Client.Width(), Look.Checked);
+    G.Caption = CaptionRectIn(Look.Client, Look.Client.Width(), KnobOnRight(Look));
     G.Knob = Inset(Look.SliderRect, ThemedKnobInset);
     return G;
 }
@@ -52,7 +57,7 @@ TDuoflipGeometry ClassicGeometry(const TDuoflipLook& Look)
 
     G.GlassShown = Look.Enabled && Look.Glass;
     G.BodyGlass = Inset(G.Body, 1);
-    G.Caption = CaptionRectIn(G.GlassShown ? G.BodyGlass : G.Body, Look.Client.Width(), Look.Checked);
+    G.Caption = CaptionRectIn(G.GlassShown ? G.BodyGlass : G.Body, Look.Client.Width(), KnobOnRight(Look));
 
     G.Knob = Inset(Look.SliderRect, ClassicKnobInset);
     G.KnobGlass = Inset(G.Knob, 1);

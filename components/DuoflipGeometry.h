@@ -16,6 +16,8 @@ struct TDuoflipLook {
     // The knob's half, as UpdateSliderRect keeps it.
     TRect SliderRect{};
     bool Checked = false;
+    // A right-to-left layout mirrors the sides of knob and caption.
+    bool RightToLeft = false;
     bool Enabled = true;
     // The active style draws body and knob as push buttons.
     bool Themed = false;

@@ -53,20 +53,30 @@ std::uint32_t GradientWeight(std::int64_t Y, double Count)
 
 void PaintGlass(TCanvas& Canvas, const TRect& Rect, TColor GlassColor, TColor BaseColor, int BandHeight)
 {
-    const std::int64_t W = Rect.Width();
-    const std::int64_t H = Rect.Height();
     // A rectangle without area (also one whose insets have crossed) has nothing to cover.
-    if (W <= 0 || H <= 0)
+    if (Rect.Width() <= 0 || Rect.Height() <= 0)
         return;
+
+    // The gradient runs over the device's rows, not the logical ones: at a ratio of 1.5 or 2
+    // each device row gets a colour of its own, so the glass stays as smooth as at 1. The
+    // band ends on the device row where its last logical row ends.
+    const TRect Device = Canvas.DevicePixels(Rect);
+    const std::int64_t H = Device.Height();
+    const std::int64_t BandEnd = std::int64_t(Rect.Top) + BandHeight;
+    const TRect Band = Canvas.DevicePixels(
+        TRect{Rect.Left, Rect.Top, Rect.Right,
+              static_cast<std::int32_t>(std::clamp<std::int64_t>(BandEnd, std::numeric_limits<std::int32_t>::min(),
+                                                                 std::numeric_limits<std::int32_t>::max()))});
+    const std::int64_t DeviceBand = Band.Height();
 
     // Only the rows and columns that can show are made: a switch far larger than its window
     // must not cost a bitmap of its full size. Each row's colour still comes from its place
     // in the whole rectangle, so the visible part looks exactly as it would in full.
-    const TRect Clip = Canvas.ClipRect();
-    const std::int64_t Left = std::max<std::int64_t>(Rect.Left, Clip.Left);
-    const std::int64_t Top = std::max<std::int64_t>(Rect.Top, Clip.Top);
-    const std::int64_t Right = std::min<std::int64_t>(Rect.Right, Clip.Right);
-    const std::int64_t Bottom = std::min<std::int64_t>(Rect.Bottom, Clip.Bottom);
+    const TRect Clip = Canvas.DeviceClipRect();
+    const std::int64_t Left = std::max<std::int64_t>(Device.Left, Clip.Left);
+    const std::int64_t Top = std::max<std::int64_t>(Device.Top, Clip.Top);
+    const std::int64_t Right = std::min<std::int64_t>(Device.Right, Clip.Right);
+    const std::int64_t Bottom = std::min<std::int64_t>(Device.Bottom, Clip.Bottom);
     if (Left >= Right || Top >= Bottom)
         return;
     TBitmap Bitmap;
@@ -76,13 +86,13 @@ void PaintGlass(TCanvas& Canvas, const TRect& Rect, TColor GlassColor, TColor Ba
     // The bitmap's size is a call into Qt: asked once here, not again for every pixel.
     const int Columns = Bitmap.Width();
     const int Rows = Bitmap.Height();
-    const std::int64_t FirstRow = Top - Rect.Top;
+    const std::int64_t FirstRow = Top - Device.Top;
     for (int Row = 0; Row < Rows; ++Row) {
         const std::int64_t Y = FirstRow + Row;
         TColor C = MixColors(BaseColor, GlassColor, GradientWeight(Y, double(H)));
         // The band fades from white to about half-way and then stops: the glass's edge.
-        if (Y < BandHeight)
-            C = MixColors(C, clWhite, GradientWeight(Y, 2.0 * BandHeight));
+        if (Y < DeviceBand)
+            C = MixColors(C, clWhite, GradientWeight(Y, 2.0 * double(DeviceBand)));
         const std::uint8_t R = C & 0xFF;
         const std::uint8_t G = (C >> 8) & 0xFF;
         const std::uint8_t B = (C >> 16) & 0xFF;
@@ -91,7 +101,7 @@ void PaintGlass(TCanvas& Canvas, const TRect& Rect, TColor GlassColor, TColor Ba
             StorePixel(P, R, G, B);
     }
 
-    Canvas.Draw(static_cast<int>(Left), static_cast<int>(Top), Bitmap);
+    Canvas.DrawDevicePixels(static_cast<int>(Left), static_cast<int>(Top), Bitmap);
 }
 
 } // namespace Korvane_Duoflip

@@ -24,6 +24,8 @@ void StorePixel(std::uint8_t*& P, std::uint8_t R, std::uint8_t G, std::uint8_t B
 
 // Covers Rect (right and bottom exclusive) with the gradient from GlassColor in the top row
 // toward BaseColor in the bottom row; the first BandHeight rows are lightened toward white.
+// The rows are the device's: on a device with more pixels than logical ones, the gradient is
+// computed for each device row and the band ends where its logical rows end.
 // A rectangle without area (empty or inverted) draws nothing.
 void PaintGlass(TCanvas& Canvas, const TRect& Rect, TColor GlassColor, TColor BaseColor, int BandHeight);
 

@@ -7,7 +7,7 @@
 
 namespace Korvane_Duoflip {
 
-TRoundBodyGeometry RoundBodyGeometry(const TRect& Rect, std::uint32_t SliderWidth, bool Checked)
+TRoundBodyGeometry RoundBodyGeometry(const TRect& Rect, std::uint32_t SliderWidth, bool KnobOnRight)
 {
     TRoundBodyGeometry G;
     G.L = Rect.Left;
@@ -25,12 +25,12 @@ TRoundBodyGeometry RoundBodyGeometry(const TRect& Rect, std::uint32_t SliderWidt
     if (std::int64_t(G.SW) < G.H - 4)
         G.SW = static_cast<std::uint32_t>(G.H - 4);
 
-    // The knob: the body inset by 2, SW wide from its left edge; when on, moved so that its
-    // right edge is 2 pixels inside the body's.
+    // The knob: the body inset by 2, SW wide from its left edge; at the right end, moved so
+    // that its right edge is 2 pixels inside the body's.
     G.K = Widened(Rect);
     InflateRect(G.K, -2, -2);
     G.K.Right = G.K.Left + G.SW;
-    if (Checked)
+    if (KnobOnRight)
         OffsetRect(G.K, G.W - G.SW - 4, 0);
 
     G.Shadow = G.K;
@@ -96,9 +96,9 @@ TVectorPath LowerRimPath(const TRoundBodyGeometry& G)
 }
 
 void PaintRoundBody(TCanvas& Canvas, const TRect& Rect, std::uint32_t& SliderWidth, TColor BodyColor,
-                    TColor KnobColor, bool Checked)
+                    TColor KnobColor, bool KnobOnRight)
 {
-    const TRoundBodyGeometry G = RoundBodyGeometry(Rect, SliderWidth, Checked);
+    const TRoundBodyGeometry G = RoundBodyGeometry(Rect, SliderWidth, KnobOnRight);
 
     // Everything made below goes before the surface does, on every way out; the surface
     // then hands the canvas back as it found it, ready for the caption.

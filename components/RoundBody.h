@@ -32,7 +32,7 @@ struct TRoundBodyGeometry {
     TWideRect Shadow;
 };
 
-TRoundBodyGeometry RoundBodyGeometry(const TRect& Rect, std::uint32_t SliderWidth, bool Checked);
+TRoundBodyGeometry RoundBodyGeometry(const TRect& Rect, std::uint32_t SliderWidth, bool KnobOnRight);
 
 // Color as the renderer takes it: system colours resolved, alpha 255.
 TARGB OpaqueARGB(TColor Color);
@@ -49,8 +49,9 @@ TVectorPath UpperRimPath(const TRoundBodyGeometry& G);
 TVectorPath LowerRimPath(const TRoundBodyGeometry& G);
 
 // Draws rim, body, knob shadow and knob in Rect. SliderWidth is the requested knob width and
-// comes back as the width drawn. Checked puts the knob at the right end.
+// comes back as the width drawn. KnobOnRight puts the knob at the right end, where an on
+// switch has it (an off one in a right-to-left layout).
 void PaintRoundBody(TCanvas& Canvas, const TRect& Rect, std::uint32_t& SliderWidth, TColor BodyColor,
-                    TColor KnobColor, bool Checked);
+                    TColor KnobColor, bool KnobOnRight);
 
 } // namespace Korvane_Duoflip

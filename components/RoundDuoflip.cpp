@@ -6,14 +6,14 @@
 
 namespace Korvane_Duoflip {
 
-TRect CaptionRect(const TRect& R, std::uint32_t SliderWidth, bool Checked)
+TRect CaptionRect(const TRect& R, std::uint32_t SliderWidth, bool KnobOnRight)
 {
     // In 64 bits: a knob wider than the body leaves the caption a negative width, which must
     // stay negative rather than wrap into a visible rectangle.
     TWideRect C = Widened(R);
     InflateRect(C, -2, -2);
     C.Right = C.Left + C.Width() - SliderWidth - 2;
-    if (!Checked)
+    if (!KnobOnRight)
         OffsetRect(C, SliderWidth, 0);
     return Narrowed(C);
 }
@@ -56,10 +56,10 @@ void TRoundDuoflip::Paint()
     InflateRect(R, -1, -1);
     // Painting never changes the stored width; the body routine raises a copy.
     std::uint32_t SW = FSliderWidth;
-    PaintRoundBody(Canvas(), R, SW, BodyColor, KnobColor, FChecked);
+    PaintRoundBody(Canvas(), R, SW, BodyColor, KnobColor, KnobOnRight());
 
     // Caption: in the body beside the knob, with the emboss in the shaded font colour.
-    PaintCaption(CaptionRect(R, SW, FChecked), EmbossShade());
+    PaintCaption(CaptionRect(R, SW, KnobOnRight()), EmbossShade());
 }
 
 } // namespace Korvane_Duoflip

@@ -12,7 +12,7 @@ namespace Korvane_Duoflip {
 
 // Where the caption goes in a body rectangle R whose knob is SliderWidth wide: beside the
 // knob, 2 pixels inside the body, and 2 pixels clear of the knob when it is on the right.
-DUOFLIP_EXPORT TRect CaptionRect(const TRect& R, std::uint32_t SliderWidth, bool Checked);
+DUOFLIP_EXPORT TRect CaptionRect(const TRect& R, std::uint32_t SliderWidth, bool KnobOnRight);
 
 class DUOFLIP_EXPORT TRoundDuoflip : public TCustomDuoflip {
     Q_OBJECT

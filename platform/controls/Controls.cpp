@@ -279,6 +279,11 @@ bool TWinControl::Focused() const
     return hasFocus();
 }
 
+bool TWinControl::UseRightToLeftAlignment() const
+{
+    return layoutDirection() == Qt::RightToLeft;
+}
+
 QPoint TWinControl::MouseInputPosition()
 {
     return MouseInputPos.value_or(QCursor::pos());
@@ -400,6 +405,9 @@ bool TWinControl::event(QEvent* Event)
                 std::erase(P->FTabList, this);
             if (QWidget* P = parentWidget())
                 P->removeEventFilter(this);
+            break;
+        case QEvent::LayoutDirectionChange:
+            CMBiDiModeChanged();
             break;
         case QEvent::ParentChange:
             if (auto* P = Parent())

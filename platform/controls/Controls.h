@@ -182,6 +182,9 @@ public:
     void SetFocus();
     // True when the control holds the keyboard focus.
     bool Focused() const;
+    // True when the control lays out right to left: Qt's layout direction, set on the control
+    // itself or inherited from its parent or the application.
+    bool UseRightToLeftAlignment() const;
 
     // The control that holds the mouse capture, if any.
     static TWinControl* GetCaptureControl();
@@ -223,6 +226,9 @@ protected:
     virtual void CMFocusChanged();
     // The mouse pointer left the control.
     virtual void CMMouseLeave();
+    // The control's layout direction changed, on itself, a parent or the application; the
+    // inherited handler does nothing.
+    virtual void CMBiDiModeChanged() {}
     // The background is to be erased; the inherited handler fills it with Color.
     virtual void WMEraseBkgnd(TWMEraseBkgnd& Message);
 

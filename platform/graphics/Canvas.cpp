@@ -27,46 +27,95 @@ struct TSpan {
     bool Empty() const { return Left >= Right; }
 };
 
-// The pixels the painter can reach, in its logical coordinates, with a margin: loops over
-// rows and columns are cut to it, so a huge rectangle costs no more than the device.
+// Rectangle edges in device pixels, wide enough for any logical edge at any scale.
 struct TBounds {
     std::int64_t Left, Top, Right, Bottom;
 };
 
+// How the canvas's logical pixels land on the device's pixels. The drawing code works in
+// logical pixels; at a device pixel ratio above 1 each of them covers several device pixels,
+// at a fractional ratio a varying number. A logical edge goes to the nearest device edge,
+// halves up, as Qt places a widget's own area, so rectangles that meet in logical pixels
+// meet on the device too and a widget's area ends where its logical size ends. Everything
+// the canvas draws by pixels is then done in device pixels: outlines, curves, dots and
+// bitmaps come out at the device's resolution rather than as enlarged logical pixels.
+class TDeviceGrid {
+public:
+    explicit TDeviceGrid(const QPainter& Painter)
+    {
+        // The canvas is only ever scaled and moved, never turned or mirrored.
+        const QTransform T = Painter.deviceTransform();
+        FScaleX = T.m11();
+        FScaleY = T.m22();
+        FDx = T.dx();
+        FDy = T.dy();
+    }
+
+    double ScaleX() const { return FScaleX; }
+    double ScaleY() const { return FScaleY; }
+    std::int64_t X(std::int64_t LogicalX) const { return Edge(FScaleX * double(LogicalX) + FDx); }
+    std::int64_t Y(std::int64_t LogicalY) const { return Edge(FScaleY * double(LogicalY) + FDy); }
+    TBounds Device(const TRect& R) const { return {X(R.Left), Y(R.Top), X(R.Right), Y(R.Bottom)}; }
+
+    // The device pixels [Left, Right) x [Top, Bottom) in the painter's logical coordinates:
+    // an aliased fill of it covers exactly those pixels, since their edges map back to whole
+    // device pixels.
+    QRectF Logical(const TBounds& B) const
+    {
+        const double Left = (double(B.Left) - FDx) / FScaleX;
+        const double Top = (double(B.Top) - FDy) / FScaleY;
+        return QRectF(Left, Top, double(B.Right - B.Left) / FScaleX, double(B.Bottom - B.Top) / FScaleY);
+    }
+
+private:
+    static std::int64_t Edge(double V)
+    {
+        constexpr double Far = double(std::int64_t(1) << 40);
+        return std::int64_t(std::floor(std::clamp(V, -Far, Far) + 0.5));
+    }
+
+    double FScaleX = 1;
+    double FScaleY = 1;
+    double FDx = 0;
+    double FDy = 0;
+};
+
+// The device pixels the painter can reach, with a margin: loops over rows and columns are
+// cut to it, so a huge rectangle costs no more than the device. Asked of the paint engine's
+// own device, whose size is in device pixels; the painter's device may be a widget, whose
+// size is in logical ones.
 TBounds ReachableBounds(const QPainter& Painter)
 {
-    constexpr std::int64_t Far = std::int64_t(1) << 24;
-    TBounds Everything{-Far, -Far, Far, Far};
-    const QPaintDevice* Device = Painter.device();
+    constexpr std::int64_t Far = std::int64_t(1) << 40;
+    const TBounds Everything{-Far, -Far, Far, Far};
+    const QPaintEngine* Engine = Painter.paintEngine();
+    const QPaintDevice* Device = Engine ? Engine->paintDevice() : nullptr;
     if (!Device || Device->width() <= 0 || Device->height() <= 0)
         return Everything;
-    bool Invertible = false;
-    const QTransform Inverse = Painter.combinedTransform().inverted(&Invertible);
-    if (!Invertible)
-        return Everything;
-    // The device size in its own pixels is never smaller than in logical ones.
-    QRectF Area = Inverse.mapRect(QRectF(0, 0, Device->width(), Device->height()));
+    QRect Area(0, 0, Device->width(), Device->height());
     // While a widget paints, only its exposed part reaches the screen: a control far larger
     // than the window costs no more than what shows of it.
-    const QPaintEngine* Engine = Painter.paintEngine();
-    if (Engine && !Engine->systemClip().isEmpty()) {
-        const QTransform DeviceInverse = Painter.deviceTransform().inverted(&Invertible);
-        if (Invertible)
-            Area = Area.intersected(DeviceInverse.mapRect(QRectF(Engine->systemClip().boundingRect())));
-    }
-    auto Clamp = [&](double V) { return std::int64_t(std::clamp(V, double(-Far), double(Far))); };
-    return {Clamp(std::floor(Area.left())) - 2, Clamp(std::floor(Area.top())) - 2,
-            Clamp(std::ceil(Area.right())) + 2, Clamp(std::ceil(Area.bottom())) + 2};
+    if (!Engine->systemClip().isEmpty())
+        Area &= Engine->systemClip().boundingRect();
+    return {std::int64_t(Area.left()) - 2, std::int64_t(Area.top()) - 2, std::int64_t(Area.right()) + 1 + 2,
+            std::int64_t(Area.bottom()) + 1 + 2};
 }
 
-// Fills the pixels [Left, Right) of row Y, cut to what the painter can reach.
-void FillRun(QPainter& Painter, const TBounds& Bounds, std::int64_t Y, std::int64_t Left, std::int64_t Right,
-             const QColor& Color)
+// Fills the device pixels [Left, Right) of device row Y, cut to what the painter can reach.
+void FillRun(QPainter& Painter, const TDeviceGrid& Grid, const TBounds& Bounds, std::int64_t Y, std::int64_t Left,
+             std::int64_t Right, const QColor& Color)
 {
     Left = std::max(Left, Bounds.Left);
     Right = std::min(Right, Bounds.Right);
     if (Left < Right)
-        Painter.fillRect(QRect(int(Left), int(Y), int(Right - Left), 1), Color);
+        Painter.fillRect(Grid.Logical({Left, Y, Right, Y + 1}), Color);
+}
+
+// A held device edge as the framework's 32-bit coordinate.
+std::int32_t Held(std::int64_t V)
+{
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(V, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // The rounded rectangle of RoundRect as pixel rows: the outline runs through the centres of
@@ -181,7 +230,18 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3)
     if (Left == Right || Top == Bottom)
         return;
 
-    const TRoundShape Shape(Left, Top, Right, Bottom, X3, Y3);
+    // The shape on the device: its edges where the logical ones land, its corners curved at
+    // the device's resolution. The outline is the logical rectangle's outer ring of pixels,
+    // so each side is as thick as the device pixels its logical pixel covers: the fill then
+    // meets whatever is drawn from the next logical pixel inwards, as at ratio 1.
+    const TDeviceGrid Grid(FPainter);
+    const TBounds Outer{Grid.X(Left), Grid.Y(Top), Grid.X(Right), Grid.Y(Bottom)};
+    const std::int64_t LeftPen = Grid.X(Left + 1) - Outer.Left;
+    const std::int64_t RightPen = Outer.Right - Grid.X(Right - 1);
+    const std::int64_t TopPen = Grid.Y(Top + 1) - Outer.Top;
+    const std::int64_t BottomPen = Outer.Bottom - Grid.Y(Bottom - 1);
+    const TRoundShape Shape(Outer.Left, Outer.Top, Outer.Right, Outer.Bottom, X3 * Grid.ScaleX(),
+                            Y3 * Grid.ScaleY());
     const TBounds Bounds = ReachableBounds(FPainter);
     const QColor PenColor = ToQColor(FPen.Color);
     const QColor BrushColor = ToQColor(FBrush.Color);
@@ -190,41 +250,52 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3)
     FPainter.save();
     FPainter.setRenderHint(QPainter::Antialiasing, false);
     FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    // A pixel of the shape is outline when one of its four neighbours lies outside; since
-    // the shape is convex, each row is outline at both ends and fill in between.
-    for (std::int64_t Y = std::max(Top, Bounds.Top); Y < std::min(Bottom, Bounds.Bottom); ++Y) {
+    // A pixel of the shape is outline when the shape does not reach a pen's width beyond it
+    // across or along its column; since the shape is convex, each row is outline at both
+    // ends and fill in between.
+    for (std::int64_t Y = std::max(Outer.Top, Bounds.Top); Y < std::min(Outer.Bottom, Bounds.Bottom); ++Y) {
         const TSpan Here = Shape.Row(Y);
         if (Here.Empty())
             continue;
-        const TSpan Above = Shape.Row(Y - 1);
-        const TSpan Below = Shape.Row(Y + 1);
-        TSpan Inside{Here.Left + 1, Here.Right - 1};
-        Inside.Left = Above.Empty() || Below.Empty() ? Here.Right : std::max({Inside.Left, Above.Left, Below.Left});
-        Inside.Right = std::min({Inside.Right, Above.Right, Below.Right});
+        TSpan Inside{Here.Left + LeftPen, Here.Right - RightPen};
+        for (std::int64_t Near = Y - TopPen; Near <= Y + BottomPen && !Inside.Empty(); ++Near) {
+            const TSpan There = Shape.Row(Near);
+            Inside = There.Empty() ? TSpan{Here.Right, Here.Right}
+                                   : TSpan{std::max(Inside.Left, There.Left), std::min(Inside.Right, There.Right)};
+        }
         if (Inside.Empty()) {
-            FillRun(FPainter, Bounds, Y, Here.Left, Here.Right, PenColor);
+            FillRun(FPainter, Grid, Bounds, Y, Here.Left, Here.Right, PenColor);
             continue;
         }
-        FillRun(FPainter, Bounds, Y, Here.Left, Inside.Left, PenColor);
+        FillRun(FPainter, Grid, Bounds, Y, Here.Left, Inside.Left, PenColor);
         if (Fill)
-            FillRun(FPainter, Bounds, Y, Inside.Left, Inside.Right, BrushColor);
-        FillRun(FPainter, Bounds, Y, Inside.Right, Here.Right, PenColor);
+            FillRun(FPainter, Grid, Bounds, Y, Inside.Left, Inside.Right, BrushColor);
+        FillRun(FPainter, Grid, Bounds, Y, Inside.Right, Here.Right, PenColor);
     }
     FPainter.restore();
 }
 
-TRect TCanvas::ClipRect() const
+TRect TCanvas::DevicePixels(const TRect& R) const
+{
+    const TBounds B = TDeviceGrid(FPainter).Device(R);
+    return TRect{Held(B.Left), Held(B.Top), Held(B.Right), Held(B.Bottom)};
+}
+
+TRect TCanvas::DeviceClipRect() const
 {
     const TBounds B = ReachableBounds(FPainter);
-    return TRect{static_cast<std::int32_t>(B.Left), static_cast<std::int32_t>(B.Top),
-                 static_cast<std::int32_t>(B.Right), static_cast<std::int32_t>(B.Bottom)};
+    return TRect{Held(B.Left), Held(B.Top), Held(B.Right), Held(B.Bottom)};
 }
 
 void TCanvas::FillRect(const TRect& R)
 {
     if (FBrush.Style == bsClear || R.Width() <= 0 || R.Height() <= 0)
         return;
-    FPainter.fillRect(QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1)), ToQColor(FBrush.Color));
+    const TDeviceGrid Grid(FPainter);
+    FPainter.save();
+    FPainter.setRenderHint(QPainter::Antialiasing, false);
+    FPainter.fillRect(Grid.Logical(Grid.Device(R)), ToQColor(FBrush.Color));
+    FPainter.restore();
 }
 
 void TCanvas::Draw(int X, int Y, const TBitmap& Bitmap)
@@ -234,6 +305,20 @@ void TCanvas::Draw(int X, int Y, const TBitmap& Bitmap)
     FPainter.save();
     FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     FPainter.drawImage(QPoint(X, Y), Bitmap.Image());
+    FPainter.restore();
+}
+
+void TCanvas::DrawDevicePixels(int X, int Y, const TBitmap& Bitmap)
+{
+    if (Bitmap.Image().isNull())
+        return;
+    const TDeviceGrid Grid(FPainter);
+    const QRectF Target =
+        Grid.Logical({X, Y, std::int64_t(X) + Bitmap.Width(), std::int64_t(Y) + Bitmap.Height()});
+    FPainter.save();
+    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    FPainter.drawImage(Target, Bitmap.Image());
     FPainter.restore();
 }
 
@@ -266,7 +351,9 @@ int DrawTextW(HDC DC, const String& Text, int Count, TRect& R, unsigned Format)
     const QRect Box(R.Left, R.Top, int(std::clamp<std::int64_t>(R.Width(), 0, std::numeric_limits<int>::max())),
                     int(std::clamp<std::int64_t>(R.Height(), 0, std::numeric_limits<int>::max())));
 
-    int Flags = 0;
+    // Left and right mean the device's left and right, also where the painter lays out right
+    // to left.
+    int Flags = Qt::AlignAbsolute;
     if (Format & DT_CENTER)
         Flags |= Qt::AlignHCenter;
     else if (Format & DT_RIGHT)
@@ -294,8 +381,12 @@ int DrawTextW(HDC DC, const String& Text, int Count, TRect& R, unsigned Format)
     Painter.setFont(DC->FFont.ToQFont());
     Painter.setPen(ToQColor(DC->FTextColor));
     Painter.setBackgroundMode(Qt::TransparentMode);
-    if (Clip)
-        Painter.setClipRect(Box, Qt::IntersectClip);
+    // Clipped to the device pixels the rectangle covers, where the canvas's other drawing
+    // puts its edges too.
+    if (Clip) {
+        const TDeviceGrid Grid(Painter);
+        Painter.setClipRect(Grid.Logical(Grid.Device(R)), Qt::IntersectClip);
+    }
     else
         Flags |= Qt::TextDontClip;
     const QRect Cell = Painter.boundingRect(Box, Flags, Shown);
@@ -336,39 +427,37 @@ bool DrawFocusRect(HDC DC, const TRect& R)
 {
     if (!DC)
         return false;
-    const std::int64_t Left = R.Left;
-    const std::int64_t Top = R.Top;
-    const std::int64_t Right = R.Right;
-    const std::int64_t Bottom = R.Bottom;
-    if (Right <= Left || Bottom <= Top)
+    if (R.Right <= R.Left || R.Bottom <= R.Top)
         return true;
 
+    // The mark runs along the logical rectangle's outer ring of pixels, each side as thick as
+    // the device pixels of its logical pixel; its dots are device pixels.
     QPainter& Painter = DC->FPainter;
+    const TDeviceGrid Grid(Painter);
+    const TBounds Outer = Grid.Device(R);
+    const std::int64_t InnerLeft = Grid.X(std::int64_t(R.Left) + 1);
+    const std::int64_t InnerRight = Grid.X(std::int64_t(R.Right) - 1);
+    const std::int64_t InnerTop = Grid.Y(std::int64_t(R.Top) + 1);
+    const std::int64_t InnerBottom = Grid.Y(std::int64_t(R.Bottom) - 1);
     const TBounds Bounds = ReachableBounds(Painter);
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
     // XOR with white inverts a pixel; a second pass inverts it back.
     Painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    auto Dot = [&](std::int64_t X, std::int64_t Y) {
-        if ((X - Left + Y - Top) % 2 == 0)
-            Painter.fillRect(QRect(int(X), int(Y), 1, 1), Qt::white);
+    // The dots of [Left, Right) in row Y, cut to what can show.
+    auto Dots = [&](std::int64_t Y, std::int64_t Left, std::int64_t Right) {
+        for (std::int64_t X = std::max(Left, Bounds.Left); X < std::min(Right, Bounds.Right); ++X)
+            if ((X - Outer.Left + Y - Outer.Top) % 2 == 0)
+                Painter.fillRect(Grid.Logical({X, Y, X + 1, Y + 1}), Qt::white);
     };
-    const std::int64_t FirstX = std::max(Left, Bounds.Left);
-    const std::int64_t EndX = std::min(Right, Bounds.Right);
-    const std::int64_t FirstY = std::max(Top + 1, Bounds.Top);
-    const std::int64_t EndY = std::min(Bottom - 1, Bounds.Bottom);
-    // Each pixel of the outline exactly once, also where the edges meet or coincide.
-    for (std::int64_t X = FirstX; X < EndX; ++X) {
-        if (Top >= Bounds.Top && Top < Bounds.Bottom)
-            Dot(X, Top);
-        if (Bottom - 1 > Top && Bottom - 1 >= Bounds.Top && Bottom - 1 < Bounds.Bottom)
-            Dot(X, Bottom - 1);
-    }
-    for (std::int64_t Y = FirstY; Y < EndY; ++Y) {
-        if (Left >= Bounds.Left && Left < Bounds.Right)
-            Dot(Left, Y);
-        if (Right - 1 > Left && Right - 1 >= Bounds.Left && Right - 1 < Bounds.Right)
-            Dot(Right - 1, Y);
+    // Each pixel of the outline exactly once, also where the sides meet or overlap.
+    for (std::int64_t Y = std::max(Outer.Top, Bounds.Top); Y < std::min(Outer.Bottom, Bounds.Bottom); ++Y) {
+        if (Y < InnerTop || Y >= InnerBottom || InnerLeft >= InnerRight) {
+            Dots(Y, Outer.Left, Outer.Right);
+        } else {
+            Dots(Y, Outer.Left, InnerLeft);
+            Dots(Y, InnerRight, Outer.Right);
+        }
     }
     Painter.restore();
     return true;

@@ -83,13 +83,27 @@ public:
     // corner rounded by an ellipse X3 wide and Y3 high (0: sharp). Right and bottom edges
     // are exclusive.
     void RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3);
-    // A rectangle holding every pixel drawing can reach now (the device, and while a widget
-    // paints, its exposed part), with a small margin; nothing outside it can show.
-    TRect ClipRect() const;
     // Fills R (right and bottom exclusive) with the brush; a clear brush fills nothing.
     void FillRect(const TRect& R);
-    // Draws the bitmap opaquely with its top-left corner at (X, Y).
+    // Draws the bitmap opaquely with its top-left corner at (X, Y), each of its pixels
+    // covering one logical pixel.
     void Draw(int X, int Y, const TBitmap& Bitmap);
+
+    // The canvas's coordinates are logical pixels; the device under it may have more pixels
+    // for each (its device pixel ratio, 1.5 or 2 on many screens). Every logical edge lands
+    // on the nearest device edge, halves going up, so a logical pixel covers a whole number
+    // of device pixels, at a fractional ratio not always the same number. RoundRect,
+    // FillRect and DrawFocusRect draw by those device pixels.
+    //
+    // The device pixels R covers, in the device's coordinates. Each edge is mapped on its
+    // own, so a rectangle turned inside out stays so; edges beyond 32 bits are held there.
+    TRect DevicePixels(const TRect& R) const;
+    // The device pixels drawing can reach now (the device, and while a widget paints, its
+    // exposed part), with a small margin; nothing outside it can show.
+    TRect DeviceClipRect() const;
+    // Draws the bitmap opaquely, one bitmap pixel on each device pixel, with its top-left
+    // corner on the device pixel (X, Y): a picture made at the device's resolution.
+    void DrawDevicePixels(int X, int Y, const TBitmap& Bitmap);
 
     // The device context, brought up to date with the canvas: its text colour becomes the
     // font's colour and its background mode follows the brush (clear: transparent).
@@ -137,8 +151,9 @@ DUOFLIP_EXPORT TColor SetTextColor(HDC DC, TColor Color);
 DUOFLIP_EXPORT int SetBkMode(HDC DC, int Mode);
 DUOFLIP_EXPORT int GetBkMode(HDC DC);
 // A dotted rectangle that inverts the pixels it covers; drawing it twice restores them.
-// One pixel wide along the edges of R (right and bottom exclusive); every other pixel,
-// counted from R's top-left corner, which is always inverted, is XORed with white.
+// One logical pixel wide along the edges of R (right and bottom exclusive); every other
+// device pixel, counted from R's top-left one, which is always inverted, is XORed with white,
+// so the dots are as fine as the device allows.
 DUOFLIP_EXPORT bool DrawFocusRect(HDC DC, const TRect& R);
 
 } // namespace Platform

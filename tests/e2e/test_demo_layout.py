@@ -38,14 +38,14 @@ def knob_point(name):
     return left + width // 4, top + height // 2
 
 
-def render(layout_text):
-    """The form tool's picture of a layout given as text."""
+def render(layout_text, scale=1):
+    """The form tool's picture of a layout given as text, at a device pixel ratio."""
     with tempfile.TemporaryDirectory() as folder:
         source = os.path.join(folder, "layout.txt")
         target = os.path.join(folder, "layout.png")
         with open(source, "w", encoding="latin-1") as f:
             f.write(layout_text)
-        subprocess.run([FORM_TOOL, "render", source, target], check=True, timeout=60)
+        subprocess.run([FORM_TOOL, "render", "--scale", str(scale), source, target], check=True, timeout=60)
         return Image.open(target).convert("RGB")
 
 
@@ -57,14 +57,9 @@ def with_checked(layout_text, name, checked):
     return changed
 
 
-class DemoLayout(DemoTestCase):
+class ScreenComparison(DemoTestCase):
+    """The demo's window, painted, compared with the form tool's pictures."""
     DEMO = DEMO
-
-    @classmethod
-    def setUpClass(cls):
-        with open(LAYOUT, encoding="latin-1") as f:
-            cls.layout = f.read()
-        cls.expected = render(cls.layout)
 
     def setUp(self):
         super().setUp()
@@ -93,6 +88,14 @@ class DemoLayout(DemoTestCase):
         if largest > 2:
             path = save_diff(shot, expected, name)
             self.fail(f"{name}: {differing} pixels differ, by up to {largest}; see {path}")
+
+
+class DemoLayout(ScreenComparison):
+    @classmethod
+    def setUpClass(cls):
+        with open(LAYOUT, encoding="latin-1") as f:
+            cls.layout = f.read()
+        cls.expected = render(cls.layout)
 
     def test_screen_equals_the_form_tools_picture(self):
         self.assertLooksLike(self.expected, "start")

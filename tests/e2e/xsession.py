@@ -118,10 +118,15 @@ class DemoTestCase(unittest.TestCase):
     """Each test gets its own X server with the demo started on it, both gone afterwards."""
 
     DEMO = None  # set by the test module from demo_path()
+    # Environment the demo starts with besides the X server's (a scale factor, say).
+    DEMO_ENV = {}
+    # The screen's size in device pixels.
+    SCREEN = (1024, 768)
 
     def setUp(self):
-        self.x = XSession()
+        self.x = XSession(*self.SCREEN)
         self.addCleanup(self.x.close)
+        self.x.env.update(self.DEMO_ENV)
         self.demo = self.x.start(self.DEMO)
         self.addCleanup(self.stop_demo)
 

@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform {
 
@@ -57,6 +58,22 @@ QImage Render(QWidget& Control)
     QImage Image = MarkerImage(std::max(1, Control.width()), std::max(1, Control.height()));
     Control.render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
     return Image;
+}
+
+QImage RenderAt(QWidget& Control, double Ratio)
+{
+    const QSize Size = (QSizeF(std::max(1, Control.width()), std::max(1, Control.height())) * Ratio).toSize();
+    QImage Image = MarkerImage(Size.width(), Size.height());
+    Image.setDevicePixelRatio(Ratio);
+    Control.render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
+    Image.setDevicePixelRatio(1);
+    return Image;
+}
+
+QRect DeviceRect(const Platform::TRect& R, double Ratio)
+{
+    auto Edge = [&](int V) { return int(std::floor(V * Ratio + 0.5)); };
+    return QRect(QPoint(Edge(R.Left), Edge(R.Top)), QPoint(Edge(R.Right) - 1, Edge(R.Bottom) - 1));
 }
 
 TSystemStylesOff::TSystemStylesOff()

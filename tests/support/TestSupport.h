@@ -33,6 +33,12 @@ QImage DrawnOn(QImage Image, const std::function<void(Platform::TCanvas&)>& Draw
 // The control as it stands on a form: rendered over an image of its size (at least 1 by 1)
 // filled with Marker.
 QImage Render(QWidget& Control);
+// The same on a device with Ratio device pixels to a logical one: the image has the control's
+// size times Ratio, rounded, in device pixels.
+QImage RenderAt(QWidget& Control, double Ratio);
+// Where the logical rectangle R of a control drawn at the origin lands on such a device: each
+// edge on the nearest device edge, halves going up.
+QRect DeviceRect(const Platform::TRect& R, double Ratio);
 
 // A control of class T that counts its invalidations and lets a test paint it on a canvas of
 // its own.

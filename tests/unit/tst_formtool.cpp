@@ -96,9 +96,9 @@ private slots:
         QTest::addColumn<QStringList>("Args");
         QTest::addColumn<QByteArray>("Input");
         QTest::addColumn<QString>("Line");
-        const QString Usage = QStringLiteral("duoflip-form: usage: duoflip-form convert IN OUT | duoflip-form render IN OUT.png");
+        const QString Usage = QStringLiteral("duoflip-form: usage: duoflip-form convert IN OUT | duoflip-form render [--scale S] IN OUT.png");
         const QString ConvertUsage = QStringLiteral("duoflip-form: usage: duoflip-form convert IN OUT");
-        const QString RenderUsage = QStringLiteral("duoflip-form: usage: duoflip-form render IN OUT.png");
+        const QString RenderUsage = QStringLiteral("duoflip-form: usage: duoflip-form render [--scale S] IN OUT.png");
         const QByteArray Binary = WriteBinaryForm(ReadTextForm(GoodText));
 
         QTest::newRow("no command") << QStringList() << QByteArray() << Usage;

@@ -20,8 +20,9 @@ struct TCommand {
 // the other one.
 int RunConvert(const QStringList& Args);
 
-// render IN OUT.png: builds the window IN describes, without showing it on any screen, and
-// writes a picture of its client area, drawn exactly as the demo draws it.
+// render [--scale S] IN OUT.png: builds the window IN describes, without showing it on any
+// screen, and writes a picture of its client area, drawn exactly as the demo draws it on a
+// screen of device pixel ratio S (1 unless given).
 int RunRender(const QStringList& Args);
 
 } // namespace DuoflipForm

@@ -9,8 +9,11 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QImageWriter>
 #include <QWindow>
+
+#include <cmath>
 
 namespace DuoflipForm {
 
@@ -29,10 +32,40 @@ void ShowAndSettle(Platform::TForm& Form)
     QCoreApplication::processEvents();
 }
 
+// Takes "--scale S" out of Args: the device pixel ratio the picture is drawn at, 1 when the
+// option is not given. Ratios beyond 8 would only make pictures no screen shows.
+double TakeScale(QStringList& Args)
+{
+    const qsizetype At = Args.indexOf(QStringLiteral("--scale"));
+    if (At < 0)
+        return 1;
+    if (At + 1 >= Args.size())
+        throw EUsage();
+    bool Ok = false;
+    const double Scale = Args[At + 1].toDouble(&Ok);
+    if (!Ok || !std::isfinite(Scale) || Scale < 0.5 || Scale > 8)
+        throw Platform::Exception(QStringLiteral("--scale %1: not a device pixel ratio from 0.5 to 8").arg(Args[At + 1]));
+    Args.remove(At, 2);
+    return Scale;
+}
+
+// The form's client area drawn at the device pixel ratio Scale, as a screen with that ratio
+// shows it: the same picture a window grab makes there.
+QImage Picture(Platform::TForm& Form, double Scale)
+{
+    QImage Image((QSizeF(Form.size()) * Scale).toSize(), QImage::Format_RGB32);
+    Image.setDevicePixelRatio(Scale);
+    Image.fill(Form.palette().window().color());
+    Form.render(&Image);
+    return Image;
+}
+
 } // namespace
 
-int RunRender(const QStringList& Args)
+int RunRender(const QStringList& Arguments)
 {
+    QStringList Args = Arguments;
+    const double Scale = TakeScale(Args);
     if (Args.size() != 2)
         throw EUsage();
     const QString& InPath = Args[0];
@@ -55,7 +88,7 @@ int RunRender(const QStringList& Args)
     QBuffer Buffer(&Png);
     Buffer.open(QIODevice::WriteOnly);
     QImageWriter Writer(&Buffer, "png");
-    if (!Writer.write(Form.grab().toImage()))
+    if (!Writer.write(Picture(Form, Scale)))
         throw Platform::Exception(QStringLiteral("cannot encode the picture: %1").arg(Writer.errorString()));
     WriteOutput(OutPath, Png);
     return 0;

@@ -20,7 +20,7 @@ namespace {
 
 const TCommand Commands[] = {
     {"convert", "IN OUT", RunConvert, false},
-    {"render", "IN OUT.png", RunRender, true},
+    {"render", "[--scale S] IN OUT.png", RunRender, true},
 };
 
 int Fail(QString Message)
