@@ -5,11 +5,15 @@
 #include "FormFiles.h"
 #include "FormLoader.h"
 #include "Forms.h"
+#include "OutputFile.h"
+#include "PictureFormat.h"
 #include "RoundDuoflip.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QWindow>
 
 namespace DuoflipForm {
@@ -37,6 +41,8 @@ int RunRender(const QStringList& Args)
         throw EUsage();
     const QString& InPath = Args[0];
     const QString& OutPath = Args[1];
+    const TOutputFile Output(InPath, OutPath);
+    const QByteArray Format = PictureFormatFor(OutPath);
     const Platform::TStoredObject Root = ReadDescription(InPath, ReadInput(InPath));
 
     Platform::RegisterClass(Korvane_Duoflip::TDuoflip::ClassInfo());
@@ -49,15 +55,27 @@ int RunRender(const QStringList& Args)
     } catch (const Platform::EReadError& E) {
         throw Platform::Exception(InPath + QStringLiteral(": ") + E.Message());
     }
+    // A window given no size takes the one its controls need when shown; it is settled here,
+    // so that the picture's size is known before anything is drawn.
+    if (!Form.testAttribute(Qt::WA_Resized))
+        Form.adjustSize();
+    CheckPictureSize(Form.size());
     ShowAndSettle(Form);
 
-    QByteArray Png;
-    QBuffer Buffer(&Png);
+    QImage Picture(Form.size(), QImage::Format_RGB32);
+    if (Picture.isNull())
+        throw Platform::Exception(QStringLiteral("cannot draw the picture: not enough memory for %1×%2 pixels")
+                                      .arg(Form.width())
+                                      .arg(Form.height()));
+    Form.render(&Picture);
+
+    QByteArray Encoded;
+    QBuffer Buffer(&Encoded);
     Buffer.open(QIODevice::WriteOnly);
-    QImageWriter Writer(&Buffer, "png");
-    if (!Writer.write(Form.grab().toImage()))
+    QImageWriter Writer(&Buffer, Format);
+    if (!Writer.write(Picture))
         throw Platform::Exception(QStringLiteral("cannot encode the picture: %1").arg(Writer.errorString()));
-    WriteOutput(OutPath, Png);
+    Output.Write(Encoded);
     return 0;
 }
 
