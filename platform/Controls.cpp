@@ -4,6 +4,7 @@
 #include "InputMapping.h"
 #include "DragSession.h"
 #include "Menus.h"
+#include "ParentResizeWatch.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -141,6 +142,8 @@ TWinControl::~TWinControl()
     // TWinControl to them, so they leave FTabList alone.
     if (auto* P = Parent())
         std::erase(P->FTabList, this);
+    if (QWidget* P = parentWidget())
+        TParentResizeWatch::Remove(*P, *this);
 }
 
 // ---- bounds, parent, text, font, colour ----
@@ -309,7 +312,7 @@ void TWinControl::ApplyConstraints()
 void TWinControl::ParentChanged()
 {
     if (QWidget* P = parentWidget()) {
-        P->installEventFilter(this);
+        TParentResizeWatch::Add(*P, *this);
         RecordAnchors();
     }
     if (FParentShowHint)
@@ -594,7 +597,7 @@ bool TWinControl::event(QEvent* Event)
             if (auto* P = Parent())
                 std::erase(P->FTabList, this);
             if (QWidget* P = parentWidget())
-                P->removeEventFilter(this);
+                TParentResizeWatch::Remove(*P, *this);
             break;
         case QEvent::ParentChange:
             if (auto* P = Parent())
