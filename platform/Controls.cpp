@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "AliveGuard.h"
 #include "Colors.h"
 #include "InputMapping.h"
 #include "DragSession.h"
@@ -32,6 +33,12 @@ TWinControl* CaptureControl = nullptr;
 // The screen point of the mouse input being handled, if any. A drag begun from a handler of
 // it starts there; QCursor::pos() is not kept up to date on every platform.
 std::optional<QPoint> MouseInputPos;
+
+// The control whose SetFocus is moving the focus, and whether the focus arrived there. Qt
+// goes on working on a control after delivering its focus event, so OnEnter is raised by
+// SetFocus once Qt is done: a handler may then delete the control.
+TWinControl* SettingFocus = nullptr;
+bool FocusArrived = false;
 
 int ClampToInt(std::int64_t Value)
 {
@@ -101,7 +108,12 @@ void ConnectFocusNotification()
     if (Connected || !App)
         return;
     Connected = true;
-    QObject::connect(App, &QApplication::focusChanged, App, [](QWidget* Old, QWidget* Now) {
+    QObject::connect(App, &QApplication::focusChanged, App, [](QWidget*, QWidget* Now) {
+        // Qt names the widget that lost the focus even when a handler of its focus-out
+        // event deleted it; the one remembered here is null then.
+        static QPointer<QWidget> Focused;
+        QWidget* Old = Focused;
+        Focused = Now;
         // Signals are no message handler's business: errors raised by the controls' handlers
         // are caught and shown here, as everywhere else.
         try {
@@ -474,7 +486,12 @@ void TWinControl::Invalidate()
 
 void TWinControl::SetFocus()
 {
+    const TAliveGuard Guard(this);
+    QScopedValueRollback<TWinControl*> Setting(SettingFocus, this);
+    QScopedValueRollback<bool> Arrived(FocusArrived, false);
     setFocus(Qt::OtherFocusReason);
+    if (Guard.Alive() && FocusArrived && OnEnter)
+        OnEnter(this);
 }
 
 bool TWinControl::Focused() const
@@ -648,7 +665,10 @@ void TWinControl::mouseDoubleClickEvent(QMouseEvent* Event)
     if (*Button == mbLeft) {
         if (FControlStyle.Contains(csCaptureMouse))
             CaptureControl = this;
+        const TAliveGuard Guard(this);
         DblClick();
+        if (!Guard.Alive())
+            return;
     }
     const QPoint P = Event->position().toPoint();
     MouseDown(*Button, MouseShiftState(*Event).Include(ssDouble), P.x(), P.y());
@@ -665,8 +685,11 @@ void TWinControl::mouseReleaseEvent(QMouseEvent* Event)
             CaptureControl = nullptr;
         const bool WasClicked = FClicked;
         FClicked = false;
+        const TAliveGuard Guard(this);
         if (WasClicked && rect().contains(P))
             Click();
+        if (!Guard.Alive())
+            return;
     }
     MouseUp(*Button, MouseShiftState(*Event), P.x(), P.y());
 }
@@ -681,8 +704,11 @@ void TWinControl::keyPressEvent(QKeyEvent* Event)
 {
     const TShiftState Shift = KeyShiftState(*Event);
     std::uint16_t Key = VirtualKeyOf(Event->key());
+    const TAliveGuard Guard(this);
     KeyDown(Key, Shift);
     for (QChar Ch : Event->text()) {
+        if (!Guard.Alive())
+            return;
         char16_t C = Ch.unicode();
         KeyPress(C);
     }
@@ -701,8 +727,19 @@ void TWinControl::keyReleaseEvent(QKeyEvent* Event)
 void TWinControl::focusInEvent(QFocusEvent* Event)
 {
     QWidget::focusInEvent(Event);
-    if (OnEnter)
-        OnEnter(this);
+    if (SettingFocus == this) {
+        FocusArrived = true;
+        return;
+    }
+    // The focus came by the keyboard or with the window: raised once Qt has finished moving
+    // it (the call goes through event(), which catches errors, and is dropped if the control
+    // is deleted first).
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (OnEnter)
+                OnEnter(this);
+        },
+        Qt::QueuedConnection);
 }
 
 void TWinControl::focusOutEvent(QFocusEvent* Event)
@@ -743,8 +780,14 @@ void TWinControl::hideEvent(QHideEvent*)
 void TWinControl::contextMenuEvent(QContextMenuEvent* Event)
 {
     bool Handled = false;
+    const TAliveGuard Guard(this);
     if (OnContextPopup)
         OnContextPopup(this, TPoint{Event->pos().x(), Event->pos().y()}, Handled);
+    // Unaccepted, Qt would pass the request on from the deleted control to its parent.
+    if (!Guard.Alive()) {
+        Event->accept();
+        return;
+    }
     if (!Handled && FPopupMenu) {
         FPopupMenu->SetPopupComponent(this);
         FPopupMenu->Popup(Event->globalPos().x(), Event->globalPos().y());
