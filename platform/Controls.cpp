@@ -2,6 +2,7 @@
 
 #include "AliveGuard.h"
 #include "Colors.h"
+#include "ControlProperties.h"
 #include "InputMapping.h"
 #include "DragSession.h"
 #include "Menus.h"
@@ -167,7 +168,11 @@ void TWinControl::SetHeight(int Value) { SetBounds(x(), y(), width(), Value); }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
-    setGeometry(ALeft, ATop, std::max(0, AWidth), std::max(0, AHeight));
+    // Held to what a stored form can hold, which keeps every edge Qt computes from the
+    // bounds within an int; Left, Top, Width and Height then read back what was kept.
+    const auto Offset = [](int V) { return std::clamp(V, -MaxControlOffset, MaxControlOffset); };
+    const auto Extent = [](int V) { return std::clamp(V, 0, MaxControlExtent); };
+    setGeometry(Offset(ALeft), Offset(ATop), Extent(AWidth), Extent(AHeight));
     // Hidden controls hear of their new bounds only once shown; the anchors need them now.
     RecordAnchors();
 }

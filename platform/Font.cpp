@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <algorithm>
 #include <array>
 
 namespace Platform {
@@ -54,6 +55,13 @@ TPropInfo CharsetProperty()
 int MulDiv(int A, int B, int C)
 {
     return static_cast<int>(std::lround(double(A) * B / C));
+}
+
+// A height beyond what a stored form can hold is held at that limit, so that it can be
+// negated and scaled without overflow, and the font reads back what it kept.
+int HeldHeight(double Value)
+{
+    return static_cast<int>(std::lround(std::clamp<double>(Value, -MaxFontHeight, MaxFontHeight)));
 }
 } // namespace
 
@@ -125,6 +133,7 @@ void TFont::SetCharset(TFontCharset Value)
 
 void TFont::SetHeight(int Value)
 {
+    Value = HeldHeight(Value);
     if (Value == FHeight)
         return;
     FHeight = Value;
@@ -138,7 +147,7 @@ int TFont::Size() const
 
 void TFont::SetSize(int Value)
 {
-    SetHeight(-MulDiv(Value, ScreenPixelsPerInch, 72));
+    SetHeight(HeldHeight(-(double(Value) * ScreenPixelsPerInch / 72)));
 }
 
 bool TFont::SameAs(const TFont& Other) const
