@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "ControlProperties.h"
+#include "KeyRepeat.h"
 #include "Menus.h"
 #include "SysUtils.h"
 
@@ -203,6 +204,8 @@ TApplication::TApplication(int& argc, char** argv)
 {
     FTitle = TitleFromProgramPath(QCoreApplication::applicationFilePath());
     Application = this;
+    // A held space bar must flip a switch once, at its release.
+    UseDetectableAutoRepeat();
     // The program's icon is every picture it carries under "MAINICON", one per size.
     QIcon Icon;
     for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files))
