@@ -20,25 +20,25 @@ class ExtremeValuesTest : public QObject {
 private slots:
     void boundsAreHeldAtTheEdge_data()
     {
-        QTest::addColumn<QRect>("Asked"); // left, top, width, height as given
+        // Left, top, width and height as given: a QRect of them would itself overflow.
+        QTest::addColumn<QList<int>>("Asked");
         QTest::addColumn<QRect>("Kept");
-        QTest::newRow("height INT_MAX") << QRect(5, 5, 75, INT_MAX) << QRect(5, 5, 75, 32767);
-        QTest::newRow("origin INT_MIN") << QRect(INT_MIN, INT_MIN, 0, 0) << QRect(-1048576, -1048576, 0, 0);
-        QTest::newRow("everything INT_MAX") << QRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX) << QRect(1048576, 1048576, 32767, 32767);
-        QTest::newRow("negative size") << QRect(1, 2, INT_MIN, -1) << QRect(1, 2, 0, 0);
-        QTest::newRow("ordinary") << QRect(-20, 30, 400, 500) << QRect(-20, 30, 400, 500);
+        QTest::newRow("height INT_MAX") << QList<int>{5, 5, 75, INT_MAX} << QRect(5, 5, 75, 32767);
+        QTest::newRow("origin INT_MIN") << QList<int>{INT_MIN, INT_MIN, 0, 0} << QRect(-1048576, -1048576, 0, 0);
+        QTest::newRow("everything INT_MAX") << QList<int>{INT_MAX, INT_MAX, INT_MAX, INT_MAX} << QRect(1048576, 1048576, 32767, 32767);
+        QTest::newRow("negative size") << QList<int>{1, 2, INT_MIN, -1} << QRect(1, 2, 0, 0);
+        QTest::newRow("ordinary") << QList<int>{-20, 30, 400, 500} << QRect(-20, 30, 400, 500);
     }
     void boundsAreHeldAtTheEdge()
     {
-        QFETCH(QRect, Asked);
+        QFETCH(QList<int>, Asked);
         QFETCH(QRect, Kept);
         TForm Form;
         auto* Control = new TCustomControl(&Form);
         Control->SetParent(&Form);
-        // A QRect built from the asked values would itself overflow: pass them one by one.
-        Control->SetBounds(Asked.x(), Asked.y(), Asked.width(), Asked.height());
+        Control->SetBounds(Asked[0], Asked[1], Asked[2], Asked[3]);
         QCOMPARE(QRect(Control->Left(), Control->Top(), Control->Width(), Control->Height()), Kept);
-        Control->SetWidth(Asked.width());
+        Control->SetWidth(Asked[2]);
         QCOMPARE(Control->Width(), Kept.width());
     }
 
