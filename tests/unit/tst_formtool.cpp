@@ -303,6 +303,27 @@ private slots:
         QCOMPARE(After, Old);
     }
 
+    // A picture within the size limit that memory cannot hold: said plainly, nothing written.
+    void renderWithoutMemoryForThePictureSaysSo()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves more address space than any limit a test may set");
+#endif
+        const QString In = FDir.filePath(QStringLiteral("large.txt"));
+        const QString Out = FDir.filePath(QStringLiteral("large.png"));
+        QVERIFY(WriteFile(In, "object Form2: TForm2\n  ClientWidth = 16000\n  ClientHeight = 4000\nend\n"));
+        QVERIFY(WriteFile(Out, "previous content"));
+        // 400 MB of address space: the program and one 244 MiB picture, not two.
+        const TRun Run = RunTool({QStringLiteral("render"), In, Out}, [] {
+            const rlimit Limit{400LL << 20, 400LL << 20};
+            ::setrlimit(RLIMIT_AS, &Limit);
+        });
+        QCOMPARE(Run.ExitCode, 1);
+        QCOMPARE(QString::fromUtf8(Run.Stderr),
+                 QString::fromUtf8("duoflip-form: cannot draw the picture: not enough memory for 16000×4000 pixels\n"));
+        QCOMPARE(ReadFile(Out), QByteArray("previous content"));
+    }
+
     // The picture is in the format the name asks for, and the same picture in each.
     void rendersTheFormatTheNameAsks_data()
     {
