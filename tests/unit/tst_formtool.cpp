@@ -135,8 +135,8 @@ private slots:
                                             << "duoflip-form: cannot write @DIR: it is a folder";
         QTest::newRow("output under /proc") << QStringList{"convert", "@IN", "/proc/duoflip-form-test"} << GoodText
                                             << "duoflip-form: cannot write /proc/duoflip-form-test: the folder /proc does not take new files";
-        QTest::newRow("device that is full") << QStringList{"convert", "@IN", "/dev/full"} << GoodText
-                                             << "duoflip-form: cannot write /dev/full: No space left on device";
+        QTest::newRow("device that is full") << QStringList{"convert", "@IN", "@FULL"} << GoodText
+                                             << "duoflip-form: cannot write @FULL: No space left on device";
         QTest::newRow("render without extension") << QStringList{"render", "@IN", "@DIR/picture"} << GoodText
                                                   << "duoflip-form: cannot write @DIR/picture: the name must end in the picture format wanted: .png, .jpg or .bmp";
         QTest::newRow("render to unknown format") << QStringList{"render", "@IN", "@DIR/picture.xyz"} << GoodText
@@ -168,7 +168,10 @@ private slots:
         QVERIFY(WriteFile(In, Input));
         QVERIFY(WriteFile(Out, "previous content"));
         const auto Expand = [&](QString S) {
-            return S.replace(QStringLiteral("@IN"), In).replace(QStringLiteral("@OUT"), Out).replace(QStringLiteral("@DIR"), FDir.path());
+            return S.replace(QStringLiteral("@IN"), In)
+                .replace(QStringLiteral("@OUT"), Out)
+                .replace(QStringLiteral("@FULL"), FullDevice())
+                .replace(QStringLiteral("@DIR"), FDir.path());
         };
         for (QString& Arg : Args)
             Arg = Expand(Arg);
@@ -349,6 +352,16 @@ private slots:
     }
 
 private:
+    // A device that is always full. As root, a node of our own: a tool that replaced its
+    // output by a regular file would otherwise replace the system's /dev/full.
+    QString FullDevice()
+    {
+        const QString Own = FDir.filePath(QStringLiteral("full"));
+        if (QFileInfo::exists(Own) || ::mknod(qPrintable(Own), S_IFCHR | 0666, makedev(1, 7)) == 0)
+            return Own;
+        return QStringLiteral("/dev/full");
+    }
+
     QTemporaryDir FDir;
 };
 
