@@ -327,6 +327,32 @@ private slots:
         QCOMPARE(ReadFile(Out), QByteArray("previous content"));
     }
 
+    // A control far larger than the picture, drawn with the style's push buttons, costs
+    // about the picture, not the control (the style's own cache of it took 4 GB).
+    void renderOfAHugeThemedControlStaysSmall()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves more address space than any limit a test may set");
+#endif
+        const QString In = FDir.filePath(QStringLiteral("hugechild.txt"));
+        const QString Out = FDir.filePath(QStringLiteral("hugechild.png"));
+        QVERIFY(WriteFile(In, "object Form2: TForm2\n  ClientWidth = 300\n  ClientHeight = 200\n  Color = clWhite\n"
+                              "  object D: TDuoflip\n    Width = 32767\n    Height = 32767\n    UseThemes = True\n  end\nend\n"));
+        const TRun Run = RunTool({QStringLiteral("render"), In, Out}, [] {
+            const rlimit Limit{1LL << 30, 1LL << 30};
+            ::setrlimit(RLIMIT_AS, &Limit);
+        });
+        QCOMPARE(Run.Stderr, QByteArray());
+        QCOMPARE(Run.ExitCode, 0);
+        const QImage Picture(Out);
+        QCOMPARE(Picture.size(), QSize(300, 200));
+        // The bevel's left edge runs down the picture's left column.
+        int Drawn = 0;
+        for (int Y = 0; Y < Picture.height(); ++Y)
+            Drawn += Picture.pixelColor(0, Y) != QColor(Qt::white);
+        QVERIFY2(Drawn > Picture.height() / 2, qPrintable(QString::number(Drawn)));
+    }
+
     // The picture is in the format the name asks for, and the same picture in each.
     void rendersTheFormatTheNameAsks_data()
     {
