@@ -1,5 +1,7 @@
 #include "CustomDuoflip.h"
 
+#include "AliveGuard.h"
+
 #include <cmath>
 
 namespace Korvane_Duoflip {
@@ -120,7 +122,11 @@ void TCustomDuoflip::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     if (Shift == TShiftState{ssLeft}) {
         if (PtInRect(FSliderRect, TPoint{X, Y}))
             SetChecked(!FChecked);
+        // OnEnter may delete the switch.
+        const TAliveGuard Guard(this);
         SetFocus();
+        if (!Guard.Alive())
+            return;
     }
     TCustomControl::MouseDown(Button, Shift, X, Y);
 }

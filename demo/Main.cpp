@@ -12,6 +12,10 @@ TForm2::TForm2(QWidget* AOwner)
     : TForm(AOwner)
 {
     ReadRootComponent(*this, ClassInfo(), Fields(), ReadBinaryForm(FindFormResource(QStringLiteral("TForm2"))));
+    // The window may grow to the largest screens in use (8K), not beyond: a larger one cannot
+    // be seen whole and only costs memory, its back buffer alone 4 GB at 32767 x 32767.
+    Constraints().SetMaxWidth(MaxWindowWidth);
+    Constraints().SetMaxHeight(MaxWindowHeight);
 }
 
 const TClassInfo& TForm2::ClassInfo()

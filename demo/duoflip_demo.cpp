@@ -1,27 +1,18 @@
 // The demo program: one window showing the switches, until it is closed.
+#include "DisplayCheck.h"
 #include "Main.h"
 #include "SysUtils.h"
 
 #include <QtGlobal>
 
 #include <cstdio>
-
-namespace {
-
-// Without a display Qt would abort with a platform-plugin message that says little to a
-// user; say plainly what is missing instead.
-bool DisplayAvailable()
-{
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
-        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-}
-
-} // namespace
+#include <string>
 
 int main(int argc, char** argv)
 {
-    if (!DisplayAvailable()) {
-        std::fprintf(stderr, "duoflip-demo: no display available: set DISPLAY (X11) or WAYLAND_DISPLAY to show the window\n");
+    // Without a display Qt would abort with a plug-in message that says little to a user.
+    if (const std::string Problem = DisplayCheck::Problem(); !Problem.empty()) {
+        std::fprintf(stderr, "duoflip-demo: %s\n", Problem.c_str());
         return 1;
     }
     Platform::TApplication App(argc, argv);

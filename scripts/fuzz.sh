@@ -45,5 +45,15 @@ mkdir -p "$seeds" "$build/corpus" "$build/artifacts"
 cp "$root/demo/Main.dfm.txt" "$seeds/Main.dfm.txt"
 "$tool" convert "$root/demo/Main.dfm.txt" "$seeds/Main.bin"
 
+# AddressSanitizer's defaults suit a program that runs once, not millions of inputs in one
+# process: it keeps 256 MB of freed memory in quarantine to catch late uses, and records 30
+# stack frames at every allocation and free. Under the fuzzer the memory grew to 800 MB and
+# beyond, and the recording took much of the time. A small quarantine still catches a use
+# soon after the free, where a reader's faults lie; two frames still name the allocating
+# call (run a kept artifact again without these options for the full stacks). The fuzzer's
+# own limits end a run whose memory grows anyway (a leak, or an input that makes the reader
+# allocate without bound) as a failure, with its input kept.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=2:detect_leaks=1}"
 "$build/fuzz/fuzz_formstream" -max_total_time="$seconds" -max_len=16384 \
+  -rss_limit_mb=1024 -malloc_limit_mb=256 \
   -artifact_prefix="$build/artifacts/" "$build/corpus" "$seeds"

@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core fonts-liberation2
   libbenchmark-dev
-  xvfb xauth xdotool x11-utils python3 python3-xlib python3-pil time
+  libxcb1-dev libxcb-xkb-dev
+  xvfb xauth xdotool x11-utils x11-xserver-utils python3 python3-xlib python3-pil time
 )
 
 missing=()

@@ -2,6 +2,7 @@
 // background colour and the pop-up menu shown on a context-menu request.
 #include "Controls.h"
 
+#include "AliveGuard.h"
 #include "Menus.h"
 
 #include <QContextMenuEvent>
@@ -78,8 +79,14 @@ void TWinControl::SetColor(TColor Value)
 void TWinControl::contextMenuEvent(QContextMenuEvent* Event)
 {
     bool Handled = false;
+    const TAliveGuard Guard(this);
     if (OnContextPopup)
         OnContextPopup(this, TPoint{Event->pos().x(), Event->pos().y()}, Handled);
+    // Unaccepted, Qt would pass the request on from the deleted control to its parent.
+    if (!Guard.Alive()) {
+        Event->accept();
+        return;
+    }
     if (!Handled && FPopupMenu) {
         FPopupMenu->SetPopupComponent(this);
         FPopupMenu->Popup(Event->globalPos().x(), Event->globalPos().y());

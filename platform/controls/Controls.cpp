@@ -4,9 +4,11 @@
 // DragSession).
 #include "Controls.h"
 
+#include "AliveGuard.h"
 #include "Colors.h"
 #include "DragSession.h"
 #include "InputMapping.h"
+#include "ParentResizeWatch.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -33,6 +35,12 @@ TWinControl* CaptureControl = nullptr;
 // The screen point of the mouse input being handled, if any. A drag begun from a handler of
 // it starts there; QCursor::pos() is not kept up to date on every platform.
 std::optional<QPoint> MouseInputPos;
+
+// The control whose SetFocus is moving the focus, and whether the focus arrived there. Qt
+// goes on working on a control after delivering its focus event, so OnEnter is raised by
+// SetFocus once Qt is done: a handler may then delete the control.
+TWinControl* SettingFocus = nullptr;
+bool FocusArrived = false;
 
 bool IsMouseInput(QEvent::Type Type)
 {
@@ -74,7 +82,12 @@ void ConnectFocusNotification()
     if (Connected || !App)
         return;
     Connected = true;
-    QObject::connect(App, &QApplication::focusChanged, App, [](QWidget* Old, QWidget* Now) {
+    QObject::connect(App, &QApplication::focusChanged, App, [](QWidget*, QWidget* Now) {
+        // Qt names the widget that lost the focus even when a handler of its focus-out
+        // event deleted it; the one remembered here is null then.
+        static QPointer<QWidget> Focused;
+        QWidget* Old = Focused;
+        Focused = Now;
         // Signals are no message handler's business: errors raised by the controls' handlers
         // are caught and shown here, as everywhere else.
         try {
@@ -115,6 +128,8 @@ TWinControl::~TWinControl()
     // TWinControl to them, so they leave FTabList alone.
     if (auto* P = Parent())
         std::erase(P->FTabList, this);
+    if (QWidget* P = parentWidget())
+        TParentResizeWatch::Remove(*P, *this);
 }
 
 // ---- bounds, parent, text, font, colour ----
@@ -126,7 +141,11 @@ void TWinControl::SetHeight(int Value) { SetBounds(x(), y(), width(), Value); }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
-    setGeometry(ALeft, ATop, std::max(0, AWidth), std::max(0, AHeight));
+    // Held to what a stored form can hold, which keeps every edge Qt computes from the
+    // bounds within an int; Left, Top, Width and Height then read back what was kept.
+    const auto Offset = [](int V) { return std::clamp(V, -MaxControlOffset, MaxControlOffset); };
+    const auto Extent = [](int V) { return std::clamp(V, 0, MaxControlExtent); };
+    setGeometry(Offset(ALeft), Offset(ATop), Extent(AWidth), Extent(AHeight));
     // Hidden controls hear of their new bounds only once shown; the anchors need them now.
     RecordAnchors();
 }
@@ -191,7 +210,7 @@ void TWinControl::FontChanged()
 void TWinControl::ParentChanged()
 {
     if (QWidget* P = parentWidget()) {
-        P->installEventFilter(this);
+        TParentResizeWatch::Add(*P, *this);
         RecordAnchors();
     }
     if (FParentShowHint)
@@ -271,7 +290,12 @@ void TWinControl::Invalidate()
 
 void TWinControl::SetFocus()
 {
+    const TAliveGuard Guard(this);
+    QScopedValueRollback<TWinControl*> Setting(SettingFocus, this);
+    QScopedValueRollback<bool> Arrived(FocusArrived, false);
     setFocus(Qt::OtherFocusReason);
+    if (Guard.Alive() && FocusArrived && OnEnter)
+        OnEnter(this);
 }
 
 bool TWinControl::Focused() const
@@ -404,7 +428,7 @@ bool TWinControl::event(QEvent* Event)
             if (auto* P = Parent())
                 std::erase(P->FTabList, this);
             if (QWidget* P = parentWidget())
-                P->removeEventFilter(this);
+                TParentResizeWatch::Remove(*P, *this);
             break;
         case QEvent::LayoutDirectionChange:
             CMBiDiModeChanged();
@@ -458,7 +482,10 @@ void TWinControl::mouseDoubleClickEvent(QMouseEvent* Event)
     if (*Button == mbLeft) {
         if (FControlStyle.Contains(csCaptureMouse))
             CaptureControl = this;
+        const TAliveGuard Guard(this);
         DblClick();
+        if (!Guard.Alive())
+            return;
     }
     const QPoint P = Event->position().toPoint();
     MouseDown(*Button, MouseShiftState(*Event).Include(ssDouble), P.x(), P.y());
@@ -475,8 +502,11 @@ void TWinControl::mouseReleaseEvent(QMouseEvent* Event)
             CaptureControl = nullptr;
         const bool WasClicked = FClicked;
         FClicked = false;
+        const TAliveGuard Guard(this);
         if (WasClicked && rect().contains(P))
             Click();
+        if (!Guard.Alive())
+            return;
     }
     MouseUp(*Button, MouseShiftState(*Event), P.x(), P.y());
 }
@@ -491,8 +521,11 @@ void TWinControl::keyPressEvent(QKeyEvent* Event)
 {
     const TShiftState Shift = KeyShiftState(*Event);
     std::uint16_t Key = VirtualKeyOf(Event->key());
+    const TAliveGuard Guard(this);
     KeyDown(Key, Shift);
     for (QChar Ch : Event->text()) {
+        if (!Guard.Alive())
+            return;
         char16_t C = Ch.unicode();
         KeyPress(C);
     }
@@ -511,8 +544,19 @@ void TWinControl::keyReleaseEvent(QKeyEvent* Event)
 void TWinControl::focusInEvent(QFocusEvent* Event)
 {
     QWidget::focusInEvent(Event);
-    if (OnEnter)
-        OnEnter(this);
+    if (SettingFocus == this) {
+        FocusArrived = true;
+        return;
+    }
+    // The focus came by the keyboard or with the window: raised once Qt has finished moving
+    // it (the call goes through event(), which catches errors, and is dropped if the control
+    // is deleted first).
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (OnEnter)
+                OnEnter(this);
+        },
+        Qt::QueuedConnection);
 }
 
 void TWinControl::focusOutEvent(QFocusEvent* Event)

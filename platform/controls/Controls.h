@@ -269,6 +269,7 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
     // Watches the parent's resizing, for the anchors.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    friend class TParentResizeWatch;
 
     // Paints the control on Canvas; the inherited one draws nothing.
     virtual void PaintWindow(TCanvas& Canvas);

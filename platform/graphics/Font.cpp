@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <algorithm>
 #include <array>
 
 namespace Platform {
@@ -26,6 +27,13 @@ constexpr std::array<NamedCharset, 19> CharsetNames = {{
 int MulDiv(int A, int B, int C)
 {
     return static_cast<int>(std::lround(double(A) * B / C));
+}
+
+// A height beyond what a stored form can hold is held at that limit, so that it can be
+// negated and scaled without overflow, and the font reads back what it kept.
+int HeldHeight(double Value)
+{
+    return static_cast<int>(std::lround(std::clamp<double>(Value, -MaxFontHeight, MaxFontHeight)));
 }
 } // namespace
 
@@ -54,7 +62,7 @@ void TFont::SetName(const String& Value) { SetFontField(FName, Value); }
 void TFont::SetStyle(TFontStyles Value) { SetFontField(FStyle, Value); }
 void TFont::SetColor(TColor Value) { SetFontField(FColor, Value); }
 void TFont::SetCharset(TFontCharset Value) { SetFontField(FCharset, Value); }
-void TFont::SetHeight(int Value) { SetFontField(FHeight, Value); }
+void TFont::SetHeight(int Value) { SetFontField(FHeight, HeldHeight(Value)); }
 
 int TFont::Size() const
 {
@@ -63,7 +71,7 @@ int TFont::Size() const
 
 void TFont::SetSize(int Value)
 {
-    SetHeight(-MulDiv(Value, ScreenPixelsPerInch, 72));
+    SetHeight(HeldHeight(-(double(Value) * ScreenPixelsPerInch / 72)));
 }
 
 bool TFont::SameAs(const TFont& Other) const

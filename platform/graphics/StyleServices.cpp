@@ -71,6 +71,12 @@ bool TCustomStyleServices::DrawElement(HDC DC, const TThemedElementDetails& Deta
     Painter.save();
     if (ClipRect)
         Painter.setClipRect(ToQRect(*ClipRect), Qt::IntersectClip);
+    // A style may draw a bevel into a cached picture of its whole size first: for a control
+    // far larger than any screen, gigabytes. Styles cache only under a plain translation, so
+    // there the bevel is drawn sheared by a billionth, which moves no pixel.
+    constexpr qint64 MaxCachedPixels = 4096 * 4096;
+    if (qint64(R.Width()) * R.Height() > MaxCachedPixels)
+        Painter.setWorldTransform(QTransform(1, 0, 1e-9, 1, 0, 0), true);
     const QStyleOptionButton Option = ButtonOption(Details, R);
     QApplication::style()->drawControl(QStyle::CE_PushButtonBevel, &Option, &Painter);
     Painter.restore();

@@ -5,6 +5,7 @@
 #include "Menus.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 
@@ -27,10 +28,9 @@ public:
     {
         if (FForm.objectName().compare(Name, Qt::CaseInsensitive) == 0)
             return &FForm;
-        for (const QPointer<QObject>& C : FCreated)
-            if (C && C->objectName().compare(Name, Qt::CaseInsensitive) == 0)
-                return C.data();
-        return nullptr;
+        // By a table of the names: every component read looks its own name up, so a scan
+        // of all read so far would make loading quadratic.
+        return FByName.value(Name.toCaseFolded()).data();
     }
     void AddFixup(std::function<void()> Fixup) const override
     {
@@ -56,6 +56,8 @@ private:
     TForm& FForm;
     const TFieldTable& FFields;
     std::vector<QPointer<QObject>> FCreated;
+    // The components read, by case-folded name.
+    QHash<String, QPointer<QObject>> FByName;
     std::vector<TPersistent*> FComponents;
     mutable std::vector<std::function<void()>> FFixups;
     // The property being assigned, for fixups it asks for.
@@ -134,6 +136,8 @@ void TLoader::ReadChild(QObject& Parent, const TStoredObject& Record, const Stri
     FCreated.emplace_back(Object);
     FComponents.push_back(Component);
     Object->setObjectName(Record.Name);
+    if (!Record.Name.isEmpty())
+        FByName.insert(Record.Name.toCaseFolded(), Object);
     if (Field)
         Field->Assign(FForm, Component);
 

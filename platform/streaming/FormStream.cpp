@@ -82,10 +82,12 @@ String ShortStringFault(const String& S)
 {
     if (S.size() > MaxShortString)
         return QStringLiteral("a string of %1 characters is longer than %2").arg(S.size()).arg(MaxShortString);
-    for (qsizetype I = 0; I < S.size(); ++I)
-        if (S[I].unicode() > 0xFF)
+    // Positions and names are of characters, not of the halves of a surrogate pair.
+    const QList<uint> Characters = S.toUcs4();
+    for (qsizetype I = 0; I < Characters.size(); ++I)
+        if (Characters[I] > 0xFF)
             return QStringLiteral("character U+%1 at position %2 has no single-byte form")
-                .arg(S[I].unicode(), 4, 16, QLatin1Char('0'))
+                .arg(QString::number(Characters[I], 16).toUpper().rightJustified(4, u'0'))
                 .arg(I + 1);
     return String();
 }
@@ -114,6 +116,10 @@ String StringLiteral(const String& S)
 
 String InvalidName(const String& Name, const String& What)
 {
+    // A name can be any length of garbage; the message shows enough of it to find it.
+    constexpr qsizetype Shown = 40;
+    if (Name.size() > Shown)
+        return QStringLiteral("%1... (%2 characters) is not a valid %3").arg(StringLiteral(Name.left(Shown))).arg(Name.size()).arg(What);
     return QStringLiteral("%1 is not a valid %2").arg(StringLiteral(Name), What);
 }
 

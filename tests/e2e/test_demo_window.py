@@ -26,13 +26,27 @@ class DemoWindow(DemoTestCase):
         _, err = self.demo.communicate()
         self.assertNotIn("error", err.lower())
 
-    def test_without_a_display_it_says_so(self):
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    def test_without_a_display_it_says_so_in_one_line(self):
         import subprocess
-        result = subprocess.run([DEMO], env=env, capture_output=True, text=True, timeout=20)
-        self.assertEqual(result.returncode, 1)
-        self.assertIn("no display available", result.stderr)
+        bare = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        cases = {
+            "unset": {},
+            "empty DISPLAY": {"DISPLAY": ""},
+            "no server on the DISPLAY": {"DISPLAY": ":%d" % self.free_display_number()},
+            "xcb chosen, no server": {"DISPLAY": ":%d" % self.free_display_number(), "QT_QPA_PLATFORM": "xcb"},
+            "no compositor on the WAYLAND_DISPLAY": {"WAYLAND_DISPLAY": "/nonexistent/wayland-0"},
+        }
+        for name, env in cases.items():
+            with self.subTest(name):
+                result = subprocess.run([DEMO], env=dict(bare, **env), capture_output=True, text=True, timeout=20)
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, r"\Aduoflip-demo: cannot open a display \(.*\): [^\n]*\n\Z")
 
+    @staticmethod
+    def free_display_number():
+        """A display number no X server listens on here."""
+        return next(n for n in range(99, 1000) if not os.path.exists("/tmp/.X11-unix/X%d" % n)
+                    and not os.path.exists("/tmp/.X%d-lock" % n))
 
 if __name__ == "__main__":
     unittest.main()

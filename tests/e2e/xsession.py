@@ -107,6 +107,33 @@ class XSession:
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)
 
+    def xset(self, *args):
+        return subprocess.run(["xset", *map(str, args)], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+
+    def hold_key(self, window, key, seconds):
+        """Holds a key down for this long over the focused window, with the server's own
+        auto-repeat, and returns how many repeated presses the server made meanwhile, as seen
+        through XInput 2 by a second client watching that window."""
+        from Xlib.ext import xinput
+        watcher = display.Display(self.name)
+        try:
+            watcher.create_resource_object("window", window.id).xinput_select_events(
+                [(xinput.AllMasterDevices, xinput.KeyPressMask)])
+            watcher.sync()
+            self.xdotool("keydown", key)
+            time.sleep(seconds)
+            self.xdotool("keyup", key)
+            time.sleep(0.2)
+            repeats = 0
+            while watcher.pending_events():
+                event = watcher.next_event()
+                if getattr(event, "evtype", None) == xinput.KeyPress and event.data.flags & xinput.KeyRepeat:
+                    repeats += 1
+            return repeats
+        finally:
+            watcher.close()
+
 
 def demo_path():
     """The demo binary of the build folder the test was given (its first argument)."""

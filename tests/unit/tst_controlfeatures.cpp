@@ -324,6 +324,42 @@ private slots:
         QTRY_COMPARE(Controls[1]->geometry(), QRect(M.left(), M.top() + 25 + Rows->spacing(), 75, 25));
     }
 
+    // A control hears of its parent only when the parent is resized: were every event of
+    // the parent passed through each of its controls, building a form would take time
+    // quadratic in the number of its controls.
+    void controlsHearOnlyTheirParentsResizes()
+    {
+        struct TListening : TCustomControl {
+            using TCustomControl::TCustomControl;
+            int Heard = 0;
+            bool eventFilter(QObject* Watched, QEvent* Event) override
+            {
+                ++Heard;
+                return TCustomControl::eventFilter(Watched, Event);
+            }
+        };
+        FormFixture F;
+        std::vector<TListening*> Controls;
+        for (int I = 0; I < 3; ++I) {
+            Controls.push_back(new TListening(F.Form.get()));
+            Controls.back()->SetParent(F.Form.get());
+        }
+        F.Show();
+        for (TListening* Control : Controls)
+            Control->Heard = 0;
+        QEvent Other(QEvent::User);
+        QApplication::sendEvent(F.Form.get(), &Other);
+        F.Form->SetClientWidth(F.Form->ClientWidth() + 10);
+        for (TListening* Control : Controls)
+            QCOMPARE(Control->Heard, 1);
+        // Moved to another parent, a control no longer hears the first one.
+        TCustomControl* Panel = F.Place(F.Form.get(), QRect(0, 0, 50, 50));
+        Controls[0]->SetParent(Panel);
+        Controls[0]->Heard = 0;
+        F.Form->SetClientWidth(F.Form->ClientWidth() + 10);
+        QCOMPARE(Controls[0]->Heard, 0);
+    }
+
     // ---- constraints ----
 
     void constraintsLimitSetBounds_data()

@@ -64,6 +64,20 @@ private slots:
         }
     }
 
+    // However it is asked to grow, by the host or by the window system, the window stops at
+    // an 8K screen's size; at 32767 x 32767 its back buffer alone would take 4 GB.
+    void windowGrowsNoLargerThanTheLargestScreens()
+    {
+        TForm2 Form;
+        Form.SetBounds(0, 0, 32767, 32767);
+        QCOMPARE(Form.size(), QSize(7680, 4320));
+        Form.resize(32767, 100);
+        QCOMPARE(Form.size(), QSize(7680, 100));
+        // Its own size is unchanged by the limit.
+        TForm2 Fresh;
+        QCOMPARE(Fresh.size(), QSize(586, 392));
+    }
+
     void everySwitchLiesInsideTheClientArea()
     {
         TForm2 Form;

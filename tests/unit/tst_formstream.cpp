@@ -406,7 +406,11 @@ private slots:
         QTest::newRow("code above 255") << QByteArray("object A: TA\n  S = 'a'#256\nend\n")
                                         << "Error reading A.S at line 2, column 10: a character code above 255 has no single-byte form";
         QTest::newRow("not single-byte") << QByteArray("object A: TA\n  S = '\xCE\xA9'\nend\n")
-                                         << "Error reading A.S at line 2, column 7: character U+03a9 at position 1 has no single-byte form";
+                                         << "Error reading A.S at line 2, column 7: character U+03A9 at position 1 has no single-byte form";
+        QTest::newRow("outside the BMP") << QByteArray("object A: TA\n  S = 'a\xF0\x9F\x98\x80'\nend\n")
+                                         << "Error reading A.S at line 2, column 7: character U+1F600 at position 2 has no single-byte form";
+        QTest::newRow("very long name") << "object A: TA\n  " + QByteArray(1 << 20, 'N') + " = 1\nend\n"
+                                        << "Error reading A at line 2, column 3: 'NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN'... (1048576 characters) is not a valid property name";
         QTest::newRow("bad UTF-8") << QByteArray("object A: TA\n  S = 'a\xFF'\nend\n")
                                    << "Error reading A.S at line 2, column 7: the string is not valid UTF-8";
         QTest::newRow("string too long") << "object A: TA\n  S = '" + QByteArray(256, 'x') + "'\nend\n"
@@ -449,7 +453,7 @@ private slots:
             String Expected;
         } Cases[] = {
             {Form("TB", "S", QString(256, u'x')), "Cannot write F.B.S: a string of 256 characters is longer than 255"},
-            {Form("TB", "S", QStringLiteral("a\u20ac")), "Cannot write F.B.S: character U+20ac at position 2 has no single-byte form"},
+            {Form("TB", "S", QStringLiteral("a\u20ac")), "Cannot write F.B.S: character U+20AC at position 2 has no single-byte form"},
             {Form("TB", "", 0), "Cannot write F.B: '' is not a valid property name"},
             {Form("TB", "Font.", 0), "Cannot write F.B: 'Font.' is not a valid property name"},
             {Form("T B", "S", 0), "Cannot write F: 'T B' is not a valid class name"},

@@ -3,6 +3,7 @@
 
 #include "FormFiles.h"
 #include "FormStream.h"
+#include "OutputFile.h"
 
 namespace DuoflipForm {
 
@@ -11,12 +12,12 @@ int RunConvert(const QStringList& Args)
     if (Args.size() != 2)
         throw EUsage();
     const QString& InPath = Args[0];
-    const QString& OutPath = Args[1];
+    const TOutputFile Output(InPath, Args[1]);
 
     const QByteArray Input = ReadInput(InPath);
     const bool FromBinary = Platform::IsBinaryForm(Input);
     const Platform::TStoredObject Form = ReadDescription(InPath, Input);
-    WriteOutput(OutPath, FromBinary ? Platform::WriteTextForm(Form) : Platform::WriteBinaryForm(Form));
+    Output.Write(FromBinary ? Platform::WriteTextForm(Form) : Platform::WriteBinaryForm(Form));
     return 0;
 }
 

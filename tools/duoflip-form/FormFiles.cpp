@@ -4,7 +4,6 @@
 #include "SysUtils.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace DuoflipForm {
 
@@ -13,6 +12,9 @@ constexpr qint64 MaxInputSize = 64 * 1024 * 1024;
 
 QByteArray ReadInput(const QString& Path)
 {
+    // Qt would also warn on stderr about an empty name; the one line below says it all.
+    if (Path.isEmpty())
+        throw Platform::Exception(QStringLiteral("cannot read '': no file name given"));
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly))
         throw Platform::Exception(QStringLiteral("cannot read %1: %2").arg(Path, File.errorString()));
@@ -22,14 +24,6 @@ QByteArray ReadInput(const QString& Path)
     if (Data.size() > MaxInputSize)
         throw Platform::Exception(QStringLiteral("%1 is too large to be a form description").arg(Path));
     return Data;
-}
-
-// All or nothing: OUT keeps its old content unless the new one was written completely.
-void WriteOutput(const QString& Path, const QByteArray& Data)
-{
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Data) != Data.size() || !File.commit())
-        throw Platform::Exception(QStringLiteral("cannot write %1: %2").arg(Path, File.errorString()));
 }
 
 Platform::TStoredObject ReadDescription(const QString& Path, const QByteArray& Data)

@@ -11,8 +11,6 @@ namespace DuoflipForm {
 
 // The whole file, refusing what is too large to be a form description.
 QByteArray ReadInput(const QString& Path);
-// All or nothing: the file keeps its old content unless the new one was written completely.
-void WriteOutput(const QString& Path, const QByteArray& Data);
 // A description in either form, recognised by its first bytes; errors name the file.
 Platform::TStoredObject ReadDescription(const QString& Path, const QByteArray& Data);
 

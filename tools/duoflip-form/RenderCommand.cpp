@@ -5,12 +5,15 @@
 #include "FormFiles.h"
 #include "FormLoader.h"
 #include "Forms.h"
+#include "OutputFile.h"
+#include "PictureFormat.h"
 #include "RoundDuoflip.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QWindow>
 
 #include <cmath>
@@ -49,11 +52,15 @@ double TakeScale(QStringList& Args)
     return Scale;
 }
 
-// The form's client area drawn at the device pixel ratio Scale, as a screen with that ratio
-// shows it: the same picture a window grab makes there.
-QImage Picture(Platform::TForm& Form, double Scale)
+// The form's client area drawn at the device pixel ratio Scale, Size device pixels, as a
+// screen with that ratio shows it: the same picture a window grab makes there.
+QImage Picture(Platform::TForm& Form, double Scale, QSize Size)
 {
-    QImage Image((QSizeF(Form.size()) * Scale).toSize(), QImage::Format_RGB32);
+    QImage Image(Size, QImage::Format_RGB32);
+    if (Image.isNull())
+        throw Platform::Exception(QStringLiteral("cannot draw the picture: not enough memory for %1×%2 pixels")
+                                      .arg(Size.width())
+                                      .arg(Size.height()));
     Image.setDevicePixelRatio(Scale);
     Image.fill(Form.palette().window().color());
     Form.render(&Image);
@@ -70,6 +77,8 @@ int RunRender(const QStringList& Arguments)
         throw EUsage();
     const QString& InPath = Args[0];
     const QString& OutPath = Args[1];
+    const TOutputFile Output(InPath, OutPath);
+    const QByteArray Format = PictureFormatFor(OutPath);
     const Platform::TStoredObject Root = ReadDescription(InPath, ReadInput(InPath));
 
     Platform::RegisterClass(Korvane_Duoflip::TDuoflip::ClassInfo());
@@ -82,15 +91,23 @@ int RunRender(const QStringList& Arguments)
     } catch (const Platform::EReadError& E) {
         throw Platform::Exception(InPath + QStringLiteral(": ") + E.Message());
     }
+    // A window given no size takes the one its controls need when shown; it is settled here,
+    // so that the picture's size is known before anything is drawn.
+    if (!Form.testAttribute(Qt::WA_Resized))
+        Form.adjustSize();
+    // The picture is as many device pixels as the client area at that ratio.
+    const QSize PictureSize = (QSizeF(Form.size()) * Scale).toSize();
+    CheckPictureSize(PictureSize);
     ShowAndSettle(Form);
+    const QImage Image = Picture(Form, Scale, PictureSize);
 
-    QByteArray Png;
-    QBuffer Buffer(&Png);
+    QByteArray Encoded;
+    QBuffer Buffer(&Encoded);
     Buffer.open(QIODevice::WriteOnly);
-    QImageWriter Writer(&Buffer, "png");
-    if (!Writer.write(Picture(Form, Scale)))
+    QImageWriter Writer(&Buffer, Format);
+    if (!Writer.write(Image))
         throw Platform::Exception(QStringLiteral("cannot encode the picture: %1").arg(Writer.errorString()));
-    WriteOutput(OutPath, Png);
+    Output.Write(Encoded);
     return 0;
 }
 

@@ -1,0 +1,65 @@
+#include "ParentResizeWatch.h"
+
+#include "Controls.h"
+
+#include <QEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+QHash<QWidget*, TParentResizeWatch*>& TParentResizeWatch::Watches()
+{
+    static QHash<QWidget*, TParentResizeWatch*> Map;
+    return Map;
+}
+
+TParentResizeWatch::TParentResizeWatch(QWidget& Parent)
+{
+    Parent.installEventFilter(this);
+    // The watch goes with its parent.
+    QObject::connect(&Parent, &QObject::destroyed, this, [this, P = &Parent] {
+        Watches().remove(P);
+        delete this;
+    });
+}
+
+void TParentResizeWatch::Add(QWidget& Parent, TWinControl& Control)
+{
+    TParentResizeWatch*& Watch = Watches()[&Parent];
+    if (!Watch)
+        Watch = new TParentResizeWatch(Parent);
+    if (!Watch->FControls.contains(&Control))
+        Watch->FControls.insert(&Control, Watch->FArrivals++);
+}
+
+void TParentResizeWatch::Remove(QWidget& Parent, TWinControl& Control)
+{
+    if (TParentResizeWatch* Watch = Watches().value(&Parent))
+        Watch->FControls.remove(&Control);
+}
+
+bool TParentResizeWatch::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::Resize) {
+        std::vector<std::pair<quint64, TWinControl*>> Ordered;
+        Ordered.reserve(std::size_t(FControls.size()));
+        for (auto It = FControls.cbegin(); It != FControls.cend(); ++It)
+            Ordered.emplace_back(It.value(), It.key());
+        std::sort(Ordered.begin(), Ordered.end());
+        // A control's handler may add, remove or delete controls meanwhile.
+        std::vector<QPointer<TWinControl>> Controls;
+        Controls.reserve(Ordered.size());
+        for (const auto& Entry : Ordered)
+            Controls.emplace_back(Entry.second);
+        for (const QPointer<TWinControl>& Control : Controls)
+            if (Control && Control->parentWidget() == Watched)
+                Control->eventFilter(Watched, Event);
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+} // namespace Platform
