@@ -3,6 +3,8 @@
 
 #include "Types.h"
 
+#include <QColor>
+
 #include <cstdint>
 #include <optional>
 
@@ -76,6 +78,11 @@ TColor GetSysColor(int Index);
 
 // Resolves a system colour to its RGB value; any other colour is returned unchanged.
 TColor ColorToRGB(TColor Color);
+
+// The colour as Qt takes it, system colours resolved now; opaque.
+QColor ColorToQColor(TColor Color);
+// Qt's colour as an explicit colour of the framework; the framework's colours have no alpha.
+TColor QColorToColor(const QColor& Color);
 
 // The 52 colour names of the framework, for stored form descriptions.
 std::optional<TColor> IdentToColor(const String& Ident);
