@@ -30,6 +30,9 @@ TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
     FOnText = QStringLiteral("ON");
     FEmbossedText = true;
     FChecked = false;
+    // In a Qt layout the switch keeps the size it asks for: a wider or taller switch would
+    // only grow its caption, a narrower one cut it.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void TCustomDuoflip::CreateParams(TCreateParams& Params)
@@ -68,7 +71,7 @@ void TCustomDuoflip::WMWindowPosChanged()
     TCustomControl::WMWindowPosChanged();
     UpdateSliderRect();
     // The caption's size follows the height, whatever size the font was given.
-    Font().SetSize(Height() / 3 + 1);
+    Font().SetSize(CaptionFontSize(Height()));
 }
 
 void TCustomDuoflip::CMEnabledChanged()
@@ -151,8 +154,29 @@ void TCustomDuoflip::UpdateText()
     SetText(FChecked ? FOnText : FOffText);
 }
 
-void TCustomDuoflip::SetChecked(bool Value) { SetCaptionField(FChecked, Value); }
-void TCustomDuoflip::SetOnText(const String& Value) { SetCaptionField(FOnText, Value); }
-void TCustomDuoflip::SetOffText(const String& Value) { SetCaptionField(FOffText, Value); }
+void TCustomDuoflip::SetChecked(bool Value)
+{
+    if (!SetCaptionField(FChecked, Value))
+        return;
+    // Restoring a stored state changes nothing a host or a screen reader has seen.
+    if (Loading())
+        return;
+    AccessibleCheckedChanged();
+    // Last: a host's slot may do anything, even destroy the switch.
+    emit toggled(FChecked);
+}
+
+// A caption of another width changes the size the switch asks of a layout.
+void TCustomDuoflip::SetOnText(const String& Value)
+{
+    if (SetCaptionField(FOnText, Value))
+        updateGeometry();
+}
+
+void TCustomDuoflip::SetOffText(const String& Value)
+{
+    if (SetCaptionField(FOffText, Value))
+        updateGeometry();
+}
 
 } // namespace Korvane_Duoflip

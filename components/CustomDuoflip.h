@@ -1,11 +1,19 @@
 // The base of the switch controls: state, captions, colours, the slider rectangle, hover
 // tracking and the reaction to input. Of the drawing it owns only the caption with its emboss,
-// which every switch draws alike; body and knob are the concrete switches' own.
+// which every switch draws alike; body and knob are the concrete switches' own. Its face as a
+// Qt widget (properties, the toggled signal, size hints, accessibility) is in
+// CustomDuoflipWidget.cpp.
 #pragma once
 
+#include "Colors.h"
 #include "Export.h"
 
 #include "Controls.h"
+
+#include <QColor>
+#include <QSize>
+
+#include <cstdint>
 
 namespace Korvane_Duoflip {
 
@@ -16,6 +24,17 @@ inline constexpr TColor DisabledTextColor = 0xA0A0A0;
 
 class DUOFLIP_EXPORT TCustomDuoflip : public TCustomControl {
     Q_OBJECT
+    // The published properties as Qt sees them, read and written through the framework's own
+    // accessors, so that a write through setProperty is a write like any other. Colours are
+    // QColor, what Qt's tools edit: a system colour reads as what it shows now, a write stores
+    // an explicit colour unless the switch already shows that one (see WriteQtColor).
+    Q_PROPERTY(bool checked READ Checked WRITE SetChecked NOTIFY toggled USER true)
+    Q_PROPERTY(QString onText READ OnText WRITE SetOnText)
+    Q_PROPERTY(QString offText READ OffText WRITE SetOffText)
+    Q_PROPERTY(QColor onColor READ qtOnColor WRITE setQtOnColor)
+    Q_PROPERTY(QColor offColor READ qtOffColor WRITE setQtOffColor)
+    Q_PROPERTY(QColor sliderColor READ qtSliderColor WRITE setQtSliderColor)
+    Q_PROPERTY(bool embossedText READ EmbossedText WRITE SetEmbossedText)
 public:
     explicit TCustomDuoflip(QWidget* AOwner = nullptr);
 
@@ -40,6 +59,22 @@ public:
     bool MouseHover() const { return FMouseHover; }
     const TRect& SliderRect() const { return FSliderRect; }
 
+    // The size the switch asks of a layout: its default height, and a width that holds the
+    // wider caption and the knob. It never asks for less; forms place it by its bounds.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    bool AccessibleCheckable() const override { return true; }
+    bool AccessibleChecked() const override { return FChecked; }
+    void AccessibleToggle() override;
+
+signals:
+    // Checked changed, from any source: a press on the knob, the space bar, a property write.
+    // Emitted after the change is complete (caption, knob, repaint requested) and before the
+    // framework's events of the same input (OnEnter, OnMouseDown, OnClick, OnKeyUp); never
+    // for an equal write, never while a stored form is loading.
+    void toggled(bool checked);
+
 protected:
     void CreateParams(TCreateParams& Params) override;
     void WMWindowPosChanged() override;
@@ -62,6 +97,31 @@ protected:
     void SetMouseHover(bool Value);
     // Brings the caption in line with the state.
     void UpdateText();
+    // The size of the caption's font at a height: the caption grows with the switch.
+    static int CaptionFontSize(int AHeight) { return AHeight / 3 + 1; }
+    // The size hint's height: the switch's default height, at which the caption takes the
+    // size the switch was drawn for (9 pt). The caption's size follows the height, so a
+    // taller hint would only ask for a bigger caption.
+    static constexpr int HintHeight = 25;
+    // Room the size hint leaves on either side of the wider caption: the classic knob's
+    // inset and its outline, so that caption and knob keep the distance they have in the
+    // default switch.
+    static constexpr int HintCaptionRoom = 5;
+    // The width of the wider caption, in the switch's font at the hint height's size.
+    int WidestCaptionWidth() const;
+    // The width a switch needs for a caption of CaptionWidth pixels beside its knob. The base
+    // gives the knob half the width and the caption, with its room, the other half.
+    virtual std::int64_t HintWidth(int CaptionWidth) const;
+
+    // A colour property written through Qt. A tool that writes back the colour it read
+    // leaves a system colour as it is.
+    template <typename S>
+    void WriteQtColor(TColor Current, const QColor& Value, void (S::*Setter)(TColor))
+    {
+        if (!Value.isValid() || ColorToQColor(Current).rgb() == Value.rgb())
+            return;
+        (static_cast<S*>(this)->*Setter)(QColorToColor(Value));
+    }
 
     // The caption, one line centred both ways in CaptionRect, over what is drawn already.
     // While enabled with EmbossedText on, a copy in EmbossColor lies one pixel right of and
@@ -72,26 +132,28 @@ protected:
     TColor EmbossShade() const;
 
     // The setter convention of the switches: an equal value changes nothing; otherwise store
-    // it, recompute the slider rectangle and repaint.
+    // it, recompute the slider rectangle and repaint. True when the value changed.
     template <typename T>
-    void SetLookField(T& Field, const T& Value)
+    bool SetLookField(T& Field, const T& Value)
     {
         if (Field == Value)
-            return;
+            return false;
         Field = Value;
         UpdateSliderRect();
         Invalidate();
+        return true;
     }
     // The same for the state and the two texts, which also decide the caption.
     template <typename T>
-    void SetCaptionField(T& Field, const T& Value)
+    bool SetCaptionField(T& Field, const T& Value)
     {
         if (Field == Value)
-            return;
+            return false;
         Field = Value;
         UpdateText();
         UpdateSliderRect();
         Invalidate();
+        return true;
     }
 
     // The concrete switches read these directly while painting.
@@ -107,6 +169,13 @@ protected:
 
 private:
     void DrawCaption(TRect R);
+
+    QColor qtOnColor() const { return ColorToQColor(FOnColor); }
+    void setQtOnColor(const QColor& Value) { WriteQtColor(FOnColor, Value, &TCustomDuoflip::SetOnColor); }
+    QColor qtOffColor() const { return ColorToQColor(FOffColor); }
+    void setQtOffColor(const QColor& Value) { WriteQtColor(FOffColor, Value, &TCustomDuoflip::SetOffColor); }
+    QColor qtSliderColor() const { return ColorToQColor(FSliderColor); }
+    void setQtSliderColor(const QColor& Value) { WriteQtColor(FSliderColor, Value, &TCustomDuoflip::SetSliderColor); }
 };
 
 } // namespace Korvane_Duoflip

@@ -22,7 +22,7 @@ TColor TCustomDuoflip::EmbossShade() const
 void TCustomDuoflip::PaintCaption(const TRect& CaptionRect, TColor EmbossColor)
 {
     TCanvas& C = Canvas();
-    const bool IsEnabled = Enabled();
+    const bool IsEnabled = EffectivelyEnabled();
 
     // The caption goes over the drawing without a background of its own.
     C.Brush().Style = bsClear;

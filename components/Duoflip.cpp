@@ -3,6 +3,9 @@
 #include "DuoflipGeometry.h"
 #include "StyleServices.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Korvane_Duoflip {
 
 TDuoflip::TDuoflip(QWidget* AOwner)
@@ -24,6 +27,41 @@ void TDuoflip::SetShadow(bool Value) { SetLookField(FShadow, Value); }
 void TDuoflip::SetRadius(std::uint8_t Value) { SetLookField(FRadius, Value); }
 void TDuoflip::SetGlassColor(TColor Value) { SetLookField(FGlassColor, Value); }
 
+void TDuoflip::setQtRadius(int Value)
+{
+    SetRadius(static_cast<std::uint8_t>(std::clamp(Value, 0, 255)));
+}
+
+// ---- size hint ----
+
+std::int64_t TDuoflip::HintWidth(int CaptionWidth) const
+{
+    // The geometry centres the caption seven tenths across, nearer the knob than the middle
+    // of the caption's half, so a long caption needs more than the base's two halves: the
+    // narrowest width from there on at which, in either state, the caption keeps its room
+    // from the knob and from the body's far edge.
+    const auto Fits = [&](std::int64_t Width, bool Checked) {
+        const int W = int(Width);
+        const int Half = static_cast<int>(std::nearbyint(W * 0.5));
+        const TDuoflipGeometry G = DuoflipGeometry({.Client = {0, 0, W, HintHeight},
+                                                    .SliderRect = Checked ? TRect{Half, 0, W, HintHeight}
+                                                                          : TRect{0, 0, Half, HintHeight},
+                                                    .Checked = Checked,
+                                                    .Themed = ThemedDrawingApplies(),
+                                                    .Glass = FGlass,
+                                                    .Shadow = FShadow,
+                                                    .Radius = FRadius});
+        const std::int64_t Left = (std::int64_t(G.Caption.Left) + G.Caption.Right - CaptionWidth) / 2;
+        const std::int64_t Right = Left + CaptionWidth;
+        return Checked ? Left >= G.Body.Left + HintCaptionRoom && Right + HintCaptionRoom <= G.Knob.Left
+                       : Left >= G.Knob.Right + HintCaptionRoom && Right + HintCaptionRoom <= G.Body.Right;
+    };
+    std::int64_t Width = TCustomDuoflip::HintWidth(CaptionWidth);
+    while (Width < MaxControlExtent && !(Fits(Width, false) && Fits(Width, true)))
+        ++Width;
+    return Width;
+}
+
 // ---- painting ----
 
 bool TDuoflip::ThemedDrawingApplies() const
@@ -44,7 +82,7 @@ void TDuoflip::Paint()
                                                 .SliderRect = FSliderRect,
                                                 .Checked = FChecked,
                                                 .RightToLeft = UseRightToLeftAlignment(),
-                                                .Enabled = Enabled(),
+                                                .Enabled = EffectivelyEnabled(),
                                                 .Themed = Themed,
                                                 .Glass = FGlass,
                                                 .Shadow = FShadow,

@@ -14,6 +14,13 @@ struct TDuoflipGeometry;
 
 class DUOFLIP_EXPORT TDuoflip : public TCustomDuoflip {
     Q_OBJECT
+    // Its own published properties for Qt, as the base's. The radius is the framework's byte;
+    // a Qt write beyond it is held to 0..255.
+    Q_PROPERTY(int radius READ Radius WRITE setQtRadius)
+    Q_PROPERTY(bool shadow READ Shadow WRITE SetShadow)
+    Q_PROPERTY(bool glassEffect READ GlassEffect WRITE SetGlassEffect)
+    Q_PROPERTY(QColor glassColor READ qtGlassColor WRITE setQtGlassColor)
+    Q_PROPERTY(bool useThemes READ UseThemes WRITE SetUseThemes)
 public:
     explicit TDuoflip(QWidget* AOwner = nullptr);
 
@@ -32,6 +39,8 @@ public:
 
 protected:
     void Paint() override;
+    // Wide enough that the caption, centred where the geometry centres it, keeps its room.
+    std::int64_t HintWidth(int CaptionWidth) const override;
 
 private:
     // Whether the active style draws the switch instead of the plain canvas operations.
@@ -40,6 +49,10 @@ private:
     void PaintClassic(const TDuoflipGeometry& G);
     // Body and knob as the active style's push buttons, the caption between them.
     void PaintThemed(const TDuoflipGeometry& G);
+
+    void setQtRadius(int Value);
+    QColor qtGlassColor() const { return ColorToQColor(FGlassColor); }
+    void setQtGlassColor(const QColor& Value) { WriteQtColor(FGlassColor, Value, &TDuoflip::SetGlassColor); }
 
     bool FUseThemes = false;
     bool FGlass = false;

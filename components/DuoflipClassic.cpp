@@ -26,7 +26,7 @@ void PaintGlassOver(TCanvas& Canvas, const TRect& R, TColor GlassColor, TColor B
 void TDuoflip::PaintClassic(const TDuoflipGeometry& G)
 {
     TCanvas& C = Canvas();
-    const bool IsEnabled = Enabled();
+    const bool IsEnabled = EffectivelyEnabled();
 
     // Shadow: the button-shadow outline round a face-coloured fill, mostly hidden by the body.
     if (G.ShadowShown) {

@@ -12,7 +12,7 @@ void TDuoflip::PaintThemed(const TDuoflipGeometry& G)
 {
     TCustomStyleServices& Style = StyleServices();
     TCanvas& C = Canvas();
-    const bool IsEnabled = Enabled();
+    const bool IsEnabled = EffectivelyEnabled();
     const bool IsFocused = Focused();
 
     // Body: a push button over the whole client area, pressed while the switch is on.

@@ -4,6 +4,7 @@
 #include "GraphUtil.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Korvane_Duoflip {
 
@@ -129,6 +130,18 @@ void PaintRoundBody(TCanvas& Canvas, const TRect& Rect, std::uint32_t& SliderWid
     Surface.FillPath(BodyBrush, Body);
     Surface.FillPath(ShadowBrush, Shadow);
     Surface.FillPath(KnobBrush, Knob);
+}
+
+void PaintRoundFocusRing(TCanvas& Canvas, const TRect& Rect)
+{
+    // Aliased, so that along the straight sides it is one whole pixel of the highlight
+    // colour rather than two half-tinted ones; its ends follow the body's round ends.
+    TRect Ring = Rect;
+    InflateRect(Ring, -1, -1);
+    const int Round = static_cast<int>(std::clamp<std::int64_t>(std::min(Ring.Width(), Ring.Height()), 0, std::numeric_limits<int>::max()));
+    Canvas.Pen().Color = clHighlight;
+    Canvas.Brush().Style = bsClear;
+    Canvas.RoundRect(Ring.Left, Ring.Top, Ring.Right, Ring.Bottom, Round, Round);
 }
 
 } // namespace Korvane_Duoflip

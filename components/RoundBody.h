@@ -54,4 +54,8 @@ TVectorPath LowerRimPath(const TRoundBodyGeometry& G);
 void PaintRoundBody(TCanvas& Canvas, const TRect& Rect, std::uint32_t& SliderWidth, TColor BodyColor,
                     TColor KnobColor, bool KnobOnRight);
 
+// The focus mark of a body drawn in Rect: a one-pixel ring in the highlight colour, one pixel
+// inside the body's outline, between it and the knob.
+void PaintRoundFocusRing(TCanvas& Canvas, const TRect& Rect);
+
 } // namespace Korvane_Duoflip

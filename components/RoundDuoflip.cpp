@@ -33,7 +33,24 @@ TRoundDuoflip::TRoundDuoflip(QWidget* AOwner)
 }
 
 void TRoundDuoflip::SetDisabledColor(TColor Value) { SetLookField(FDisColor, Value); }
-void TRoundDuoflip::SetSliderWidth(std::uint32_t Value) { SetLookField(FSliderWidth, Value); }
+
+void TRoundDuoflip::SetSliderWidth(std::uint32_t Value)
+{
+    // The knob's width is part of the size the switch asks of a layout.
+    if (SetLookField(FSliderWidth, Value))
+        updateGeometry();
+}
+
+std::int64_t TRoundDuoflip::HintWidth(int CaptionWidth) const
+{
+    // Across the client: the body's edge (1), the body's margin (2), the knob, the gap beside
+    // it (2), the caption with its room, the body's margin (2) and edge (1), as Paint and
+    // CaptionRect lay them out.
+    TRect Body{0, 0, 0, HintHeight};
+    InflateRect(Body, -1, -1);
+    const std::uint32_t Knob = RoundBodyGeometry(Body, FSliderWidth, false).SW;
+    return 1 + 2 + std::int64_t(Knob) + 2 + CaptionWidth + 2 * HintCaptionRoom + 2 + 1;
+}
 
 void TRoundDuoflip::Paint()
 {
@@ -42,7 +59,7 @@ void TRoundDuoflip::Paint()
     constexpr int DisabledKnobLighter = 25;
     TColor BodyColor;
     TColor KnobColor;
-    if (Enabled()) {
+    if (EffectivelyEnabled()) {
         BodyColor = FChecked ? FOnColor : FOffColor;
         KnobColor = FSliderColor;
     } else {
@@ -60,6 +77,11 @@ void TRoundDuoflip::Paint()
 
     // Caption: in the body beside the knob, with the emboss in the shaded font colour.
     PaintCaption(CaptionRect(R, SW, KnobOnRight()), EmbossShade());
+
+    // Focus mark: a ring just inside the body, so that a keyboard user sees where the space
+    // bar acts. Unfocused, the switch looks as it always has.
+    if (Focused())
+        PaintRoundFocusRing(Canvas(), R);
 }
 
 } // namespace Korvane_Duoflip

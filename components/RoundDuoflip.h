@@ -16,6 +16,9 @@ DUOFLIP_EXPORT TRect CaptionRect(const TRect& R, std::uint32_t SliderWidth, bool
 
 class DUOFLIP_EXPORT TRoundDuoflip : public TCustomDuoflip {
     Q_OBJECT
+    // Its own published properties for Qt, as the base's.
+    Q_PROPERTY(QColor disabledColor READ qtDisabledColor WRITE setQtDisabledColor)
+    Q_PROPERTY(uint sliderWidth READ SliderWidth WRITE SetSliderWidth)
 public:
     explicit TRoundDuoflip(QWidget* AOwner = nullptr);
 
@@ -28,8 +31,13 @@ public:
 
 protected:
     void Paint() override;
+    // The caption beside a knob as wide as it is drawn at the hint's height.
+    std::int64_t HintWidth(int CaptionWidth) const override;
 
 private:
+    QColor qtDisabledColor() const { return ColorToQColor(FDisColor); }
+    void setQtDisabledColor(const QColor& Value) { WriteQtColor(FDisColor, Value, &TRoundDuoflip::SetDisabledColor); }
+
     TColor FDisColor = 0;
     // The knob width asked for; each paint raises it to the knob's height for itself only.
     std::uint32_t FSliderWidth = 0;

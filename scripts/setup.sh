@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev
   libxcb1-dev libxcb-xkb-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils python3 python3-xlib python3-pil time
+  at-spi2-core python3-pyatspi dbus dbus-x11
 )
 
 missing=()

@@ -6,6 +6,7 @@
 
 #include "AliveGuard.h"
 #include "Colors.h"
+#include "ControlAccessibility.h"
 #include "DragSession.h"
 #include "InputMapping.h"
 #include "ParentResizeWatch.h"
@@ -116,6 +117,7 @@ TWinControl::TWinControl(QWidget* AOwner)
         P->FTabList.push_back(this);
     ParentChanged();
     ConnectFocusNotification();
+    InstallAccessibleFactory();
 }
 
 TWinControl::~TWinControl()
@@ -229,15 +231,48 @@ void TWinControl::DragTookMouse()
 
 void TWinControl::SetEnabled(bool Value)
 {
-    if (Value == FEnabled)
+    if (Value == Enabled())
         return;
-    FEnabled = Value;
+    // The flag changes now, the window's state in the inherited handler.
+    setAttribute(Qt::WA_ForceDisabled, !Value);
     CMEnabledChanged();
 }
 
 void TWinControl::CMEnabledChanged()
 {
-    QWidget::setEnabled(FEnabled);
+    if (FQtEnabledPending) {
+        // Qt decided the state already; the window now shows it again.
+        setAttribute(Qt::WA_Disabled, !*std::exchange(FQtEnabledPending, std::nullopt));
+        return;
+    }
+    QScopedValueRollback<bool> Applying(FApplyingEnabled, true);
+    QWidget::setEnabled(Enabled());
+}
+
+void TWinControl::QtEnabledChanged()
+{
+    // Qt changes the window first and tells afterwards, but a control's handler expects to
+    // run while the window still reads as before. So the window reads its previous state
+    // until the inherited handler makes the new one current again, however the handler ends.
+    const bool Now = isEnabled();
+    FQtEnabledPending = Now;
+    setAttribute(Qt::WA_Disabled, Now);
+    struct Settle {
+        TWinControl& Control;
+        ~Settle()
+        {
+            if (Control.FQtEnabledPending)
+                Control.TWinControl::CMEnabledChanged();
+        }
+    } Guard{*this};
+    CMEnabledChanged();
+}
+
+void TWinControl::changeEvent(QEvent* Event)
+{
+    if (Event->type() == QEvent::EnabledChange && !FApplyingEnabled)
+        QtEnabledChanged();
+    QWidget::changeEvent(Event);
 }
 
 void TWinControl::SetVisible(bool Value)

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Platform {
@@ -116,8 +117,13 @@ public:
     TColor Color() const { return FColor; }
     void SetColor(TColor Value);
 
-    bool Enabled() const { return FEnabled; }
+    // The control's own flag, which is Qt's own-state flag of the widget: QWidget::setEnabled
+    // on the control writes it too, a disabled container leaves it as it is.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void SetEnabled(bool Value);
+    // Whether the control takes input and is drawn enabled: its own flag and that of every
+    // control or widget it stands in.
+    bool EffectivelyEnabled() const { return isEnabled(); }
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
     bool TabStop() const { return FTabStop; }
@@ -210,6 +216,13 @@ public:
     // changed receives it, through its parent chain.
     void BroadcastFocusChanged();
 
+    // What assistive technology is told of the control (ControlAccessibility). A control that
+    // can be checked says so and reports its state; AccessibleToggle flips it the way host
+    // code would. A plain control is a client area with a name and no state of its own.
+    virtual bool AccessibleCheckable() const { return false; }
+    virtual bool AccessibleChecked() const { return false; }
+    virtual void AccessibleToggle() {}
+
 protected:
     // Fills the parameters of the window about to be made; called once, before first show.
     virtual void CreateParams(TCreateParams& Params);
@@ -219,7 +232,10 @@ protected:
     // which does the framework's part (see each).
     // After every move, resize, show and hide, with Width and Height already current.
     virtual void WMWindowPosChanged();
-    // Before the window is enabled or disabled; the inherited handler does that.
+    // Before the window is enabled or disabled; the inherited handler does that. It comes
+    // for a change of Enabled and for a change Qt makes (QWidget::setEnabled on the control or
+    // on a widget it stands in), and in both cases the window still reads its previous state
+    // until the inherited handler runs.
     virtual void CMEnabledChanged();
     // The focused control of the window changed; the inherited handler passes it on to the
     // child controls.
@@ -270,6 +286,12 @@ protected:
     // Watches the parent's resizing, for the anchors.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     friend class TParentResizeWatch;
+    // Qt's own enabled changes reach the framework here.
+    void changeEvent(QEvent* Event) override;
+
+    // Tells assistive technology that AccessibleChecked changed; a checkable control calls it
+    // at every change of its state.
+    void AccessibleCheckedChanged();
 
     // Paints the control on Canvas; the inherited one draws nothing.
     virtual void PaintWindow(TCanvas& Canvas);
@@ -282,6 +304,7 @@ private:
     void RechainTabOrder();
     void ParentFontChanged(const TFont& ParentFont);
     void EnsureCreated();
+    void QtEnabledChanged();
     void AdoptShowHint(bool Value);
     void UpdateToolTip();
     void ApplyConstraints();
@@ -300,7 +323,11 @@ private:
     bool FParentFont = true;
     bool FAssigningParentFont = false;
     TColor FColor;
-    bool FEnabled = true;
+    // While the inherited enabled handler applies Enabled to the window, whose change Qt then
+    // reports back.
+    bool FApplyingEnabled = false;
+    // A state Qt gave the window, held back until the inherited enabled handler runs.
+    std::optional<bool> FQtEnabledPending;
     bool FVisible = true;
     bool FTabStop = false;
     bool FCreated = false;

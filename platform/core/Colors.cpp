@@ -134,6 +134,17 @@ std::optional<TColor> IdentToColor(const String& Ident)
     return std::nullopt;
 }
 
+QColor ColorToQColor(TColor Color)
+{
+    const TColor C = ColorToRGB(Color);
+    return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+}
+
+TColor QColorToColor(const QColor& Color)
+{
+    return static_cast<TColor>(Color.red() | (Color.green() << 8) | (Color.blue() << 16));
+}
+
 std::optional<String> ColorToIdent(TColor Color)
 {
     for (const NamedColor& C : ColorNames)

@@ -5,6 +5,8 @@
 
 #include "Types.h"
 
+#include <QColor>
+
 #include <cstdint>
 #include <optional>
 
@@ -78,6 +80,11 @@ DUOFLIP_EXPORT TColor GetSysColor(int Index);
 
 // Resolves a system colour to its RGB value; any other colour is returned unchanged.
 DUOFLIP_EXPORT TColor ColorToRGB(TColor Color);
+
+// The colour as Qt takes it, system colours resolved now; opaque.
+QColor ColorToQColor(TColor Color);
+// Qt's colour as an explicit colour of the framework; the framework's colours have no alpha.
+TColor QColorToColor(const QColor& Color);
 
 // The 52 colour names of the framework, for stored form descriptions.
 DUOFLIP_EXPORT std::optional<TColor> IdentToColor(const String& Ident);

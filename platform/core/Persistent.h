@@ -14,11 +14,20 @@ class TClassInfo;
 class DUOFLIP_EXPORT TPersistent {
 public:
     virtual ~TPersistent() = default;
-    // Called once a stored form description has been read completely.
-    virtual void Loaded() {}
+    // True while a loader fills the object from a stored description: from before its first
+    // stored property is assigned until Loaded. Property writes then restore a stored state
+    // rather than change one, so notifications meant for changes stay silent.
+    bool Loading() const { return FLoading; }
+    void SetLoading(bool Value) { FLoading = Value; }
+    // Called once a stored form description has been read completely; ends Loading, so an
+    // override calls the inherited one.
+    virtual void Loaded() { FLoading = false; }
     // Takes a stored child that is not a control (a menu item into its menu); false when
     // this object holds no such children.
     virtual bool InsertChild(TPersistent&) { return false; }
+
+private:
+    bool FLoading = false;
 };
 
 } // namespace Platform

@@ -1,5 +1,7 @@
 #include "Font.h"
 
+#include <QFontMetrics>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -111,6 +113,11 @@ void TFont::Changed()
 {
     if (OnChange)
         OnChange();
+}
+
+int TextWidth(const TFont& Font, const String& Text)
+{
+    return QFontMetrics(Font.ToQFont()).horizontalAdvance(Text);
 }
 
 } // namespace Platform

@@ -85,4 +85,7 @@ private:
     int FHeight;
 };
 
+// The width in pixels of Text on one line in Font, as DrawTextW lays it out.
+int TextWidth(const TFont& Font, const String& Text);
+
 } // namespace Platform

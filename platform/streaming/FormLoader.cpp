@@ -135,6 +135,7 @@ void TLoader::ReadChild(QObject& Parent, const TStoredObject& Record, const Stri
     }
     FCreated.emplace_back(Object);
     FComponents.push_back(Component);
+    Component->SetLoading(true);
     Object->setObjectName(Record.Name);
     if (!Record.Name.isEmpty())
         FByName.insert(Record.Name.toCaseFolded(), Object);
@@ -157,6 +158,8 @@ void TLoader::ReadChild(QObject& Parent, const TStoredObject& Record, const Stri
 
 void TLoader::Rollback()
 {
+    // The form outlives a failed load; the components made for it do not.
+    FForm.SetLoading(false);
     for (const TFieldInfo& F : FFields)
         F.Assign(FForm, nullptr);
     for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It)
@@ -173,6 +176,7 @@ void TLoader::Load(const TClassInfo& FormClass, const TStoredObject& Root)
             throw EReadError(Path, Root.Place, QStringLiteral("the description is of a %1, not a %2")
                                                    .arg(Root.ClassName, FormClass.ClassName()));
         FForm.setObjectName(Root.Name);
+        FForm.SetLoading(true);
         ReadProperties(FForm, FormClass, Root, Path);
         for (const TStoredObject& Child : Root.Children)
             ReadChild(FForm, Child, Path, 2);

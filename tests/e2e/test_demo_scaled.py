@@ -6,20 +6,25 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from test_demo_layout import BOUNDS, LAYOUT, ScreenComparison, render, with_checked  # noqa: E402
+from formtool import read_layout, render, with_checked  # noqa: E402
+# The layout test's module takes the build folder from the command line; its names follow.
+from test_demo_layout import BOUNDS, DEMO, FORM_TOOL  # noqa: E402
+from xsession import ShownDemoTestCase  # noqa: E402
 
 
-class ScaledDemo(ScreenComparison):
+class ScaledDemo(ShownDemoTestCase):
+    DEMO = DEMO
     SCALE = 2
-    DEMO_ENV = {"QT_SCALE_FACTOR": str(SCALE)}
     # Room for the window at twice its size.
     SCREEN = (2048, 1536)
 
     @classmethod
     def setUpClass(cls):
-        with open(LAYOUT, encoding="latin-1") as f:
-            cls.layout = f.read()
-        cls.expected = render(cls.layout, cls.SCALE)
+        cls.layout = read_layout()
+        cls.expected = render(FORM_TOOL, cls.layout, cls.SCALE)
+
+    def demo_environment(self):
+        return {"QT_SCALE_FACTOR": str(self.SCALE)}
 
     def device_box(self, name):
         left, top, width, height = BOUNDS[name]
@@ -31,13 +36,12 @@ class ScaledDemo(ScreenComparison):
     def test_click_on_the_knob_flips_it(self):
         left, top, width, height = BOUNDS["Duoflip1"]
         self.x.click(self.window, round((left + width // 4) * self.SCALE), round((top + height // 2) * self.SCALE))
-        flipped = render(with_checked(self.layout, "Duoflip1", True), self.SCALE)
+        flipped = render(FORM_TOOL, with_checked(self.layout, "Duoflip1", True), self.SCALE)
         self.assertLooksLike(flipped, "scaled click", self.device_box("Duoflip1"))
 
 
 class FractionallyScaledDemo(ScaledDemo):
     SCALE = 1.5
-    DEMO_ENV = {"QT_SCALE_FACTOR": str(SCALE)}
 
 
 if __name__ == "__main__":

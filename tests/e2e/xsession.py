@@ -7,6 +7,8 @@ import unittest
 
 from Xlib import X, Xatom, display, protocol
 
+from picture import difference, save_diff
+
 
 class XSession:
     """Starts Xvfb on a free display number and talks to it with Xlib and xdotool."""
@@ -145,19 +147,53 @@ class DemoTestCase(unittest.TestCase):
     """Each test gets its own X server with the demo started on it, both gone afterwards."""
 
     DEMO = None  # set by the test module from demo_path()
-    # Environment the demo starts with besides the X server's (a scale factor, say).
-    DEMO_ENV = {}
     # The screen's size in device pixels.
     SCREEN = (1024, 768)
 
     def setUp(self):
         self.x = XSession(*self.SCREEN)
         self.addCleanup(self.x.close)
-        self.x.env.update(self.DEMO_ENV)
+        self.x.env.update(self.demo_environment())
         self.demo = self.x.start(self.DEMO)
         self.addCleanup(self.stop_demo)
+
+    def demo_environment(self):
+        """Variables the demo gets besides the display's; a test case may add its own."""
+        return {}
 
     def stop_demo(self):
         if self.demo.poll() is None:
             self.demo.kill()
         self.demo.communicate()
+
+
+class ShownDemoTestCase(DemoTestCase):
+    """The demo's window, mapped and painted, and what the screen shows of it."""
+
+    def setUp(self):
+        super().setUp()
+        self.window = self.x.wait_for_window("Form2")
+        self.settle()
+
+    def settle(self):
+        """Waits until two screenshots in a row agree: the window has painted."""
+        previous = None
+        for _ in range(50):
+            shot = self.x.screenshot(self.window)
+            if previous is not None and difference(shot, previous) == (0, 0):
+                return shot
+            previous = shot
+            time.sleep(0.1)
+        return previous
+
+    def assertLooksLike(self, expected, name, region=None, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.x.screenshot(self.window)
+            largest, differing = difference(shot, expected, region)
+            if largest <= 2 or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        if largest > 2:
+            path = save_diff(shot, expected, name)
+            self.fail(f"{name}: {differing} pixels differ, by up to {largest}; see {path}")

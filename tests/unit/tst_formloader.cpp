@@ -57,6 +57,31 @@ const char* const GoodForm = R"(object TestForm: TTestForm
 end
 )";
 
+// A switch that counts its toggled signals from its construction on, so that a load that
+// restores a stored Checked would be seen.
+struct TCountingSwitch : TDuoflip {
+    int Toggles = 0;
+    // Whether the loader had marked it as loading at the write of Checked.
+    bool LoadingAtCheckedWrite = false;
+    explicit TCountingSwitch(QWidget* Owner) : TDuoflip(Owner)
+    {
+        connect(this, &TCustomDuoflip::toggled, this, [this] { ++Toggles; });
+    }
+    static const TClassInfo& ClassInfo()
+    {
+        using P = TPublish<TCountingSwitch>;
+        static const TClassInfo Info(Describing<TCountingSwitch>, QStringLiteral("TCountingSwitch"), &TDuoflip::ClassInfo(),
+                                     {P::Boolean("Checked", &TCountingSwitch::Checked, &TCountingSwitch::RecordChecked)},
+                                     FactoryOf<TCountingSwitch, QWidget>());
+        return Info;
+    }
+    void RecordChecked(bool Value)
+    {
+        LoadingAtCheckedWrite = Loading();
+        SetChecked(Value);
+    }
+};
+
 QByteArray WithReplaced(const char* From, const char* To)
 {
     return QByteArray(GoodForm).replace(From, To);
@@ -134,6 +159,23 @@ private slots:
         QCOMPARE(Form.RoundDuoflip1->SliderWidth(), 30u);
     }
 
+    void loadingRestoresStateSilently()
+    {
+        RegisterClass(TCountingSwitch::ClassInfo());
+        TTestForm Form;
+        ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(),
+                          ReadTextForm(WithReplaced("Duoflip1: TDuoflip", "Counting1: TCountingSwitch")));
+        auto* Switch = Form.findChild<TCountingSwitch*>(QStringLiteral("Counting1"));
+        QVERIFY(Switch);
+        QVERIFY(Switch->LoadingAtCheckedWrite);
+        QVERIFY(Switch->Checked());
+        QCOMPARE(Switch->Toggles, 0);
+        // Loaded ends the loading: from then on every change is announced.
+        QVERIFY(!Switch->Loading() && !Form.Loading());
+        Switch->SetChecked(false);
+        QCOMPARE(Switch->Toggles, 1);
+    }
+
     void popupMenuIsLoadedAndStored()
     {
         // The menu comes after the switch that uses it: the reference is resolved at the end.
@@ -201,8 +243,9 @@ private slots:
         } catch (const EReadError& E) {
             QCOMPARE(E.Message(), Message);
         }
-        // Nothing half-built stays behind.
+        // Nothing half-built stays behind, and the form is not left loading.
         QVERIFY(Form.findChildren<TWinControl*>().isEmpty());
+        QVERIFY(!Form.Loading());
         QVERIFY(!Form.Duoflip1 && !Form.RoundDuoflip1);
     }
 
