@@ -1,5 +1,7 @@
 #include "CustomDuoflip.h"
 
+#include "PictureCache.h"
+
 #include <cmath>
 
 namespace Korvane_Duoflip {
@@ -13,6 +15,8 @@ constexpr std::uint16_t VirtualKeySpace = 32;
 
 TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
     : TCustomControl(AOwner)
+    , FPicture(std::make_unique<TPictureCache>())
+    , FPictureKey(std::make_unique<TPictureKey>())
 {
     SetControlStyle({csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
     SetWidth(75);
@@ -29,6 +33,8 @@ TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
     FEmbossedText = true;
     FChecked = false;
 }
+
+TCustomDuoflip::~TCustomDuoflip() = default;
 
 void TCustomDuoflip::CreateParams(TCreateParams& Params)
 {

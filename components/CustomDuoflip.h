@@ -7,6 +7,13 @@
 
 #include "Controls.h"
 
+#include <memory>
+
+namespace Platform {
+class TPictureCache;
+class TPictureKey;
+} // namespace Platform
+
 namespace Korvane_Duoflip {
 
 using namespace Platform;
@@ -18,6 +25,7 @@ class DUOFLIP_EXPORT TCustomDuoflip : public TCustomControl {
     Q_OBJECT
 public:
     explicit TCustomDuoflip(QWidget* AOwner = nullptr);
+    ~TCustomDuoflip() override;
 
     TColor OnColor() const { return FOnColor; }
     void SetOnColor(TColor Value);
@@ -39,6 +47,8 @@ public:
     // Read access for hosts and tests; only the switch itself changes them.
     bool MouseHover() const { return FMouseHover; }
     const TRect& SliderRect() const { return FSliderRect; }
+    // The switch's kept picture: a repaint that changes nothing the switch shows copies it.
+    const TPictureCache& Picture() const { return *FPicture; }
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -47,6 +57,8 @@ protected:
     void CMFocusChanged() override;
     void CMMouseLeave() override;
     void WMEraseBkgnd(TWMEraseBkgnd& Message) override;
+    // Paints through the kept picture, drawing with Paint only when something it shows changed.
+    void PaintWindow(TCanvas& ACanvas) override;
 
     void KeyUp(std::uint16_t& Key, TShiftState Shift) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -74,6 +86,7 @@ protected:
         if (Field == Value)
             return;
         Field = Value;
+        ++FLookChanges;
         UpdateSliderRect();
         Invalidate();
     }
@@ -84,6 +97,7 @@ protected:
         if (Field == Value)
             return;
         Field = Value;
+        ++FLookChanges;
         UpdateText();
         UpdateSliderRect();
         Invalidate();
@@ -102,6 +116,14 @@ protected:
 
 private:
     void DrawCaption(TRect R);
+    // Everything the picture is drawn from, into Key.
+    void BuildPictureKey(TPictureKey& Key) const;
+
+    // Counts the writes of fields that go through the setter helpers above, the concrete
+    // switches' own look fields included, so that the picture's key covers each of them.
+    std::uint64_t FLookChanges = 0;
+    std::unique_ptr<TPictureCache> FPicture;
+    std::unique_ptr<TPictureKey> FPictureKey;
 };
 
 } // namespace Korvane_Duoflip

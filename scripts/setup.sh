@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   libbenchmark-dev
   xvfb xauth xdotool x11-utils python3 python3-xlib python3-pil time
+  valgrind
 )
 
 missing=()
