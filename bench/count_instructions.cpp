@@ -1,8 +1,7 @@
 // One of each job the benchmarks time, each done once after a warm-up, for scripts/bench.sh
-// to count in instructions under callgrind (--collect-atstart=no --toggle-collect=*Counted*
-// --dump-after=*Counted*: one dump per job, in the order below). The warm-up runs the same
-// job first, so a count is the steady state the benchmarks' loops measure: fonts resolved,
-// the controls' pictures kept.
+// to count in instructions under callgrind (--collect-atstart=no
+// --toggle-collect=*CountedJOB*, one run per job). The warm-up runs the same job first, so a
+// count is the steady state the benchmarks' loops measure: fonts resolved, pictures kept.
 #include "BenchApplication.h"
 
 #include "Main.h"

@@ -31,9 +31,12 @@ for target in "${benchmarks[@]}"; do
   echo "bench: running $target" >&2
   QT_QPA_PLATFORM=offscreen "$build_dir/bench/$target" --benchmark_format=json >"$results/$target.json"
 done
-echo "bench: counting instructions" >&2
-valgrind --tool=callgrind --collect-atstart=no '--toggle-collect=*Counted*' '--dump-after=*Counted*' \
-  --callgrind-out-file="$results/counted" "$build_dir/bench/count-instructions" 2>/dev/null
+# Callgrind counts only inside the one job's function (--toggle-collect), one run per job.
+for job in PaintForm2 CopyFrame586x392 LoadForm2; do
+  echo "bench: counting the instructions of $job" >&2
+  valgrind --tool=callgrind --collect-atstart=no "--toggle-collect=*Counted$job*" \
+    --callgrind-out-file="$results/counted.$job" "$build_dir/bench/count-instructions" >/dev/null 2>&1
+done
 
 python3 - "$results" <<'PY'
 import glob
@@ -66,16 +69,15 @@ if form and frame:
     print(f"\nOne paint of the whole demo window = {form / frame:.1f} plain copies of a 586x392 frame")
 
 
-def counted(part):
-    with open(os.path.join(sys.argv[1], f"counted.{part}")) as f:
+def counted(job):
+    with open(os.path.join(sys.argv[1], f"counted.{job}")) as f:
         for line in f:
             if line.startswith(("totals:", "summary:")):
                 return int(line.split()[1])
-    raise RuntimeError(f"no totals in part {part}")
+    raise RuntimeError(f"no count for {job}")
 
 
-# The dumps come in the order count_instructions.cpp does the jobs.
-paint, copy, load = counted(1), counted(2), counted(3)
+paint, copy, load = counted("PaintForm2"), counted("CopyFrame586x392"), counted("LoadForm2")
 print("\n| Job, done once after a warm-up | Instructions (callgrind) |")
 print("|---|---:|")
 for name, count in (("paint of the whole demo window (BM_PaintForm2)", paint),

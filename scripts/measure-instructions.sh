@@ -97,7 +97,8 @@ def wake(x, window):
 
 
 def control(x, window, pid, option):
-    request = subprocess.Popen(["callgrind_control", option, str(pid)], stdout=subprocess.DEVNULL)
+    request = subprocess.Popen(["callgrind_control", option, str(pid)], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
     while request.poll() is None:
         wake(x, window)
         time.sleep(0.5)
