@@ -47,14 +47,7 @@ struct TSwitches {
         Place(DisabledRound, 240);
         Themed->SetUseThemes(true);
         DisabledRound->SetEnabled(false);
-        Other->SetParent(Form.get());
-        Other->SetTabStop(true);
-        Other->SetBounds(10, 60, 50, 20);
-        Form->Show();
-        Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-        Other->SetFocus();
-        QTRY_VERIFY(Other->hasFocus());
+        TestSupport::ShowWithFocusOn(*Form, *Other);
         QTest::mouseMove(Form.get(), QPoint(300, 50));
     }
 
