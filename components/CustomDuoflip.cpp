@@ -1,6 +1,7 @@
 #include "CustomDuoflip.h"
 
 #include "AliveGuard.h"
+#include "PictureCache.h"
 
 #include <cmath>
 
@@ -15,6 +16,8 @@ constexpr std::uint16_t VirtualKeySpace = 32;
 
 TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
     : TCustomControl(AOwner)
+    , FPicture(std::make_unique<TPictureCache>())
+    , FPictureKey(std::make_unique<TPictureKey>())
 {
     SetControlStyle({csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
     SetWidth(75);
@@ -34,6 +37,8 @@ TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
     // only grow its caption, a narrower one cut it.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
+
+TCustomDuoflip::~TCustomDuoflip() = default;
 
 void TCustomDuoflip::CreateParams(TCreateParams& Params)
 {

@@ -14,6 +14,12 @@
 #include <QSize>
 
 #include <cstdint>
+#include <memory>
+
+namespace Platform {
+class TPictureCache;
+class TPictureKey;
+} // namespace Platform
 
 namespace Korvane_Duoflip {
 
@@ -37,6 +43,7 @@ class DUOFLIP_EXPORT TCustomDuoflip : public TCustomControl {
     Q_PROPERTY(bool embossedText READ EmbossedText WRITE SetEmbossedText)
 public:
     explicit TCustomDuoflip(QWidget* AOwner = nullptr);
+    ~TCustomDuoflip() override;
 
     TColor OnColor() const { return FOnColor; }
     void SetOnColor(TColor Value);
@@ -58,6 +65,8 @@ public:
     // Read access for hosts and tests; only the switch itself changes them.
     bool MouseHover() const { return FMouseHover; }
     const TRect& SliderRect() const { return FSliderRect; }
+    // The switch's kept picture: a repaint that changes nothing the switch shows copies it.
+    const TPictureCache& Picture() const { return *FPicture; }
 
     // The size the switch asks of a layout: its default height, and a width that holds the
     // wider caption and the knob. It never asks for less; forms place it by its bounds.
@@ -83,6 +92,8 @@ protected:
     void CMMouseLeave() override;
     void CMBiDiModeChanged() override;
     void WMEraseBkgnd(TWMEraseBkgnd& Message) override;
+    // Paints through the kept picture, drawing with Paint only when something it shows changed.
+    void PaintWindow(TCanvas& ACanvas) override;
 
     void KeyUp(std::uint16_t& Key, TShiftState Shift) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -139,6 +150,7 @@ protected:
         if (Field == Value)
             return false;
         Field = Value;
+        ++FLookChanges;
         UpdateSliderRect();
         Invalidate();
         return true;
@@ -150,6 +162,7 @@ protected:
         if (Field == Value)
             return false;
         Field = Value;
+        ++FLookChanges;
         UpdateText();
         UpdateSliderRect();
         Invalidate();
@@ -176,6 +189,14 @@ private:
     void setQtOffColor(const QColor& Value) { WriteQtColor(FOffColor, Value, &TCustomDuoflip::SetOffColor); }
     QColor qtSliderColor() const { return ColorToQColor(FSliderColor); }
     void setQtSliderColor(const QColor& Value) { WriteQtColor(FSliderColor, Value, &TCustomDuoflip::SetSliderColor); }
+    // Everything the picture is drawn from, into Key.
+    void BuildPictureKey(TPictureKey& Key) const;
+
+    // Counts the writes of fields that go through the setter helpers above, the concrete
+    // switches' own look fields included, so that the picture's key covers each of them.
+    std::uint64_t FLookChanges = 0;
+    std::unique_ptr<TPictureCache> FPicture;
+    std::unique_ptr<TPictureKey> FPictureKey;
 };
 
 } // namespace Korvane_Duoflip

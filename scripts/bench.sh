@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks of the optimised build, runs them all and prints one Markdown table
 # (time per iteration, iterations) and how many plain frame copies one paint of the whole
-# demo window costs.
+# demo window costs; then counts, under valgrind's callgrind, the instructions of one
+# whole-window paint, one plain frame copy and one form load (bench/count_instructions.cpp),
+# which, unlike the times, repeat on a busy machine.
 # Usage: scripts/bench.sh [BUILD_DIR]   (default: the release preset's build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +13,8 @@ targets=()
 for source in bench/bench_*.cpp; do
   targets+=("$(basename "$source" .cpp)")
 done
+benchmarks=("${targets[@]}")
+targets+=(count-instructions)
 
 if [ $# -ge 1 ]; then
   build_dir=$1
@@ -23,18 +27,26 @@ fi
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-for target in "${targets[@]}"; do
+for target in "${benchmarks[@]}"; do
   echo "bench: running $target" >&2
   QT_QPA_PLATFORM=offscreen "$build_dir/bench/$target" --benchmark_format=json >"$results/$target.json"
 done
+# Callgrind counts only inside the one job's function (--toggle-collect), one run per job.
+for job in PaintForm2 CopyFrame586x392 LoadForm2; do
+  echo "bench: counting the instructions of $job" >&2
+  valgrind --tool=callgrind --collect-atstart=no "--toggle-collect=*Counted$job*" \
+    --callgrind-out-file="$results/counted.$job" "$build_dir/bench/count-instructions" >/dev/null 2>&1
+done
 
-python3 - "$results"/*.json <<'PY'
+python3 - "$results" <<'PY'
+import glob
 import json
+import os
 import sys
 
 NS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
 rows = []
-for path in sys.argv[1:]:
+for path in sorted(glob.glob(os.path.join(sys.argv[1], "*.json"))):
     with open(path) as f:
         for b in json.load(f)["benchmarks"]:
             rows.append((b["name"], b["real_time"] * NS[b["time_unit"]], b["iterations"]))
@@ -55,4 +67,22 @@ times = {name: ns for name, ns, _ in rows}
 form, frame = times.get("BM_PaintForm2"), times.get("BM_CopyFrame586x392")
 if form and frame:
     print(f"\nOne paint of the whole demo window = {form / frame:.1f} plain copies of a 586x392 frame")
+
+
+def counted(job):
+    with open(os.path.join(sys.argv[1], f"counted.{job}")) as f:
+        for line in f:
+            if line.startswith(("totals:", "summary:")):
+                return int(line.split()[1])
+    raise RuntimeError(f"no count for {job}")
+
+
+paint, copy, load = counted("PaintForm2"), counted("CopyFrame586x392"), counted("LoadForm2")
+print("\n| Job, done once after a warm-up | Instructions (callgrind) |")
+print("|---|---:|")
+for name, count in (("paint of the whole demo window (BM_PaintForm2)", paint),
+                    ("plain copy of a 586x392 frame (BM_CopyFrame586x392)", copy),
+                    ("load of the demo window (BM_LoadForm2)", load)):
+    print(f"| {name} | {count:,} |")
+print(f"\nBy instructions, one paint of the whole demo window = {paint / copy:.1f} plain frame copies")
 PY

@@ -11,6 +11,7 @@ packages=(
   libxcb1-dev libxcb-xkb-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils python3 python3-xlib python3-pil time
   at-spi2-core python3-pyatspi dbus dbus-x11
+  valgrind
 )
 
 missing=()

@@ -69,6 +69,20 @@ int RunSuite(int argc, char** argv, QObject& Suite);
 // The pixel at (X, Y) as $00BBGGRR, the framework's colour layout.
 int PixelColor(const QImage& Image, int X, int Y);
 
+// Places Other, a focusable control, at (10, 60), 50 by 20, shows Form as the active window
+// and gives Other the focus.
+inline void ShowWithFocusOn(Platform::TForm& Form, Platform::TCustomControl& Other)
+{
+    Other.SetParent(&Form);
+    Other.SetTabStop(true);
+    Other.SetBounds(10, 60, 50, 20);
+    Form.Show();
+    Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Form));
+    Other.SetFocus();
+    QTRY_VERIFY(Other.hasFocus());
+}
+
 // A shown, active form holding a switch of class T at (10, 10), 75 by 25, beside another
 // focusable control that holds the focus.
 template <typename T>
@@ -83,14 +97,7 @@ struct TShownSwitch {
         Form->SetClientHeight(100);
         Switch->SetParent(Form.get());
         Switch->SetBounds(10, 10, 75, 25);
-        Other->SetParent(Form.get());
-        Other->SetTabStop(true);
-        Other->SetBounds(10, 60, 50, 20);
-        Form->Show();
-        Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-        Other->SetFocus();
-        QTRY_VERIFY(Other->hasFocus());
+        ShowWithFocusOn(*Form, *Other);
     }
     // The switch as the screen shows it.
     QImage Grab() const { return Switch->grab().toImage().convertToFormat(QImage::Format_RGB32); }

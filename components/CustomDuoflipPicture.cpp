@@ -1,0 +1,43 @@
+// The switches' kept picture: what it is drawn from, and the paint that copies it while none
+// of that changed. A focus move repaints every switch of the form; only the two whose focus
+// changed draw again.
+#include "CustomDuoflip.h"
+
+#include "PictureCache.h"
+#include "StyleServices.h"
+
+#include <QGuiApplication>
+#include <QStyle>
+
+namespace Korvane_Duoflip {
+
+void TCustomDuoflip::BuildPictureKey(TPictureKey& Key) const
+{
+    // The state and what the drawing reads of the control.
+    Key.Add(Width()).Add(Height()).Add(FChecked).Add(FMouseHover).Add(Focused()).Add(Enabled()).Add(isEnabled());
+    Key.Add(FSliderRect.Left).Add(FSliderRect.Top).Add(FSliderRect.Right).Add(FSliderRect.Bottom);
+    Key.Add(FOnColor).Add(FOffColor).Add(FSliderColor).Add(FEmbossedText).Add(FLookChanges);
+    Key.Add(Text()).Add(layoutDirection());
+    // The caption's font, its colour included.
+    const TFont& F = Font();
+    Key.Add(F.Name()).Add(F.Style().Bits()).Add(F.Color()).Add(F.Charset()).Add(F.Height());
+    // The style and the palettes: the themed drawing and the system colours come from them.
+    // The device's scale and what lies under the switch the picture cache adds itself.
+    const TCustomStyleServices& Styles = StyleServices();
+    Key.Add(reinterpret_cast<std::intptr_t>(style())).Add(Styles.Available()).Add(Styles.Enabled());
+    Key.Add(palette().cacheKey()).Add(QGuiApplication::palette().cacheKey());
+}
+
+void TCustomDuoflip::PaintWindow(TCanvas& ACanvas)
+{
+    FPictureKey->Clear();
+    BuildPictureKey(*FPictureKey);
+    const bool Copied = FPicture->Paint(ACanvas.Painter(), Width(), Height(), *FPictureKey, [this](QPainter& Painter) {
+        TCanvas PictureCanvas(Painter);
+        TCustomControl::PaintWindow(PictureCanvas);
+    });
+    if (!Copied)
+        TCustomControl::PaintWindow(ACanvas);
+}
+
+} // namespace Korvane_Duoflip

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Counts, with valgrind's callgrind, the instructions the demo spends to its first frame and
+# per focus move by Tab, side by side with a stock Qt window of 32 check boxes doing the same
+# job (bench/stock_form2.cpp), and measures both programs' peak memory. Instruction counts
+# repeat to a fraction of a percent on a busy machine, where times swing by half.
+#
+# - First frame: from exec (the dynamic loader's first instruction) to the return from the
+#   first QBackingStore::flush, the call that hands the window's first painted frame to the
+#   X server. Qt flushes a window only once it is exposed, and then the whole of it, painted:
+#   the count holds loading, layout and one paint of every control (callgrind dumps its
+#   counters there: --dump-after).
+# - Per Tab: the window settled, counters zeroed, TABS presses of Tab sent with xdotool
+#   (each moves the focus and repaints what the program repaints for it), counters dumped;
+#   the count divided by TABS. A property change on the window wakes the idle program so it
+#   takes callgrind_control's requests; it costs both programs the same few instructions.
+# - Peak memory: maximum resident set of the program run natively (/usr/bin/time -v) until its
+#   window is painted and then closed.
+# Usage: scripts/measure-instructions.sh [BUILD_DIR]   (default: the release preset's build/release)
+#        DEMO=path/to/duoflip-demo overrides the demo binary (e.g. a build of an older commit).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+if [ $# -ge 1 ]; then
+  build_dir=$1
+  cmake --build "$build_dir" -j2 --target duoflip-demo stock-form2 >&2
+else
+  build_dir=build/release
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target duoflip-demo stock-form2 >&2
+fi
+
+# Debian's python3 has python3-xlib, whatever python comes first on PATH.
+/usr/bin/python3 - "$build_dir/bench/stock-form2" "${DEMO:-$build_dir/demo/duoflip-demo}" "${TABS:-32}" <<'PY'
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, "tests/e2e")
+from demo_probe import find_window, wait_for_painted_window  # noqa: E402
+from xsession import XSession  # noqa: E402
+
+STOCK, DEMO, TABS = sys.argv[1], sys.argv[2], int(sys.argv[3])
+# Under valgrind a program runs some fifty times slower than natively.
+SETTLE_SECONDS, TAB_SECONDS, STARTUP_TIMEOUT = 4.0, 0.5, 300.0
+
+
+def totals(path):
+    with open(path) as f:
+        for line in f:
+            if line.startswith(("totals:", "summary:")):
+                return int(line.split()[1])
+    raise RuntimeError(f"no totals in {path}")
+
+
+def callgrind(x, out, program, *options):
+    return x.start("valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *options, program)
+
+
+def wait_for_window(x, title):
+    deadline = time.monotonic() + STARTUP_TIMEOUT
+    while time.monotonic() < deadline:
+        window = find_window(x, title)
+        if window is not None:
+            return window
+        time.sleep(0.2)
+    raise RuntimeError(f"{title} did not appear")
+
+
+def stop(x, process, window):
+    x.close_window(window)
+    try:
+        process.communicate(timeout=120)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.communicate()
+
+
+def first_frame(program):
+    with XSession() as x, tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "cg.out")
+        process = callgrind(x, out, program, "--dump-after=QBackingStore::flush*")
+        window = wait_for_window(x, "Form2")
+        time.sleep(SETTLE_SECONDS)
+        stop(x, process, window)
+        if not os.path.exists(out + ".1"):
+            raise RuntimeError(f"{program}: no flush was counted")
+        return totals(out + ".1")
+
+
+def wake(x, window):
+    window.change_property(x.display.intern_atom("DUOFLIP_MEASURE_WAKE"), x.display.intern_atom("STRING"), 8, b"1")
+    x.display.flush()
+
+
+def control(x, window, pid, option):
+    request = subprocess.Popen(["callgrind_control", option, str(pid)], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    while request.poll() is None:
+        wake(x, window)
+        time.sleep(0.5)
+
+
+def per_tab(program):
+    with XSession() as x, tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "cg.out")
+        process = callgrind(x, out, program)
+        window = wait_for_window(x, "Form2")
+        time.sleep(SETTLE_SECONDS)
+        control(x, window, process.pid, "-z")
+        for _ in range(TABS):
+            x.key("Tab")
+            time.sleep(TAB_SECONDS)
+        control(x, window, process.pid, "-d")
+        stop(x, process, window)
+        return totals(f"{out}.1") / TABS
+
+
+def peak_rss_of(program):
+    with XSession() as x:
+        timed = x.start("/usr/bin/time", "-v", program)
+        window, _ = wait_for_painted_window(x, "Form2")
+        time.sleep(1.0)
+        x.close_window(window)
+        _, report = timed.communicate(timeout=60)
+        return int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", report).group(1))
+
+
+figures = []
+for name, unit, measure in (("instructions from exec to the first frame flushed to the X server", "M", first_frame),
+                            (f"instructions per focus move by Tab, with its repaint (mean of {TABS})", "M", per_tab),
+                            ("peak resident memory", "MiB", peak_rss_of)):
+    stock, demo = measure(STOCK), measure(DEMO)
+    figures.append((name, unit, stock, demo))
+
+print("| figure | stock Qt window | demo | ratio |")
+print("|---|---:|---:|---:|")
+for name, unit, stock, demo in figures:
+    scale = 1e6 if unit == "M" else 1024
+    print(f"| {name} | {stock / scale:.2f} {unit} | {demo / scale:.2f} {unit} | ×{demo / stock:.2f} |")
+PY

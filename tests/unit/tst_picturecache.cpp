@@ -1,0 +1,209 @@
+// The switches' kept pictures: a change of any input of a picture draws it again, exactly as
+// a direct paint draws it, and a repaint that changes nothing a switch shows copies it.
+#include "Duoflip.h"
+#include "PictureCache.h"
+#include "RoundDuoflip.h"
+#include "StyleServices.h"
+#include "TestSupport.h"
+
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <functional>
+
+using namespace Korvane_Duoflip;
+
+namespace {
+
+// A shown, active form with one switch of each look, the focus on another control, the mouse
+// away from all, and a patch of other content beside the switches that a case may move
+// under one.
+struct TSwitches {
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>();
+    QWidget* Patch = new QWidget(Form.get());
+    TDuoflip* Classic = new TDuoflip(Form.get());
+    TDuoflip* Themed = new TDuoflip(Form.get());
+    TRoundDuoflip* Round = new TRoundDuoflip(Form.get());
+    TRoundDuoflip* DisabledRound = new TRoundDuoflip(Form.get());
+    TCustomControl* Other = new TCustomControl(Form.get());
+
+    TSwitches()
+    {
+        Form->SetClientWidth(320);
+        Form->SetClientHeight(100);
+        Form->SetColor(clWhite);
+        Patch->setAutoFillBackground(true);
+        QPalette Red = Patch->palette();
+        Red.setColor(QPalette::Window, Qt::red);
+        Patch->setPalette(Red);
+        Patch->setGeometry(300, 80, 12, 12);
+        const auto Place = [this](TCustomDuoflip* S, int Left) {
+            S->SetParent(Form.get());
+            S->SetBounds(Left, 10, 75, 25);
+        };
+        Place(Classic, 10);
+        Place(Themed, 90);
+        Place(Round, 170);
+        // Clear of the round switch, whose focus ring would otherwise change what lies under it.
+        Place(DisabledRound, 245);
+        Themed->SetUseThemes(true);
+        DisabledRound->SetEnabled(false);
+        TestSupport::ShowWithFocusOn(*Form, *Other);
+        QTest::mouseMove(Form.get(), QPoint(300, 50));
+    }
+
+    // The form rendered into an image at Scale device pixels per logical pixel.
+    QImage Render(qreal Scale = 1) const
+    {
+        QImage Image((QSizeF(Form->size()) * Scale).toSize(), QImage::Format_RGB32);
+        Image.setDevicePixelRatio(Scale);
+        Image.fill(TestSupport::ToQColor(TestSupport::Marker));
+        Form->render(&Image);
+        return Image;
+    }
+    // The same, every switch painting directly: the reference for a kept picture.
+    QImage RenderDirect(qreal Scale = 1) const
+    {
+        TPictureCache::SetCaching(false);
+        QImage Image = Render(Scale);
+        TPictureCache::SetCaching(true);
+        return Image;
+    }
+};
+
+using Change = std::function<void(TSwitches&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestPictureCache : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        TPictureCache::SetCaching(true);
+        TStyleManager::SetSystemStylesEnabled(true);
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+
+    void aChangeOfEachInputDrawsThePictureAgain_data()
+    {
+        QTest::addColumn<Change>("Apply");
+        QTest::addColumn<qreal>("Scale");
+        const auto Row = [](const char* Name, Change Apply, qreal Scale = 1) {
+            QTest::newRow(Name) << Apply << Scale;
+        };
+        // The base's state and look.
+        Row("checked", [](TSwitches& S) { S.Classic->SetChecked(true); });
+        Row("hover", [](TSwitches& S) {
+            QTest::mouseMove(S.Themed, QPoint(10, 10));
+            QTRY_VERIFY(S.Themed->MouseHover());
+        });
+        Row("focus", [](TSwitches& S) {
+            S.Classic->SetFocus();
+            QTRY_VERIFY(S.Classic->Focused());
+        });
+        Row("enabled", [](TSwitches& S) { S.Round->SetEnabled(false); });
+        Row("size", [](TSwitches& S) { S.Classic->SetBounds(10, 10, 70, 30); });
+        Row("on colour", [](TSwitches& S) {
+            S.Round->SetChecked(true);
+            S.Render();
+            S.Round->SetOnColor(clRed);
+        });
+        Row("off colour", [](TSwitches& S) { S.Classic->SetOffColor(clRed); });
+        Row("slider colour", [](TSwitches& S) { S.Round->SetSliderColor(clRed); });
+        Row("embossed text", [](TSwitches& S) { S.Classic->SetEmbossedText(false); });
+        Row("caption", [](TSwitches& S) { S.Classic->SetOffText(QStringLiteral("NO")); });
+        // The caption's font.
+        Row("font colour", [](TSwitches& S) { S.Round->Font().SetColor(clBlack); });
+        Row("font name", [](TSwitches& S) { S.Classic->Font().SetName(QStringLiteral("Liberation Mono")); });
+        Row("font style", [](TSwitches& S) { S.Round->Font().SetStyle({fsItalic}); });
+        // The concrete switches' own look.
+        Row("glass", [](TSwitches& S) { S.Classic->SetGlassEffect(false); });
+        Row("glass colour", [](TSwitches& S) { S.Classic->SetGlassColor(clYellow); });
+        Row("shadow", [](TSwitches& S) { S.Classic->SetShadow(false); });
+        Row("radius", [](TSwitches& S) {
+            // Glass keeps the corners square; without it they show the radius.
+            S.Classic->SetGlassEffect(false);
+            S.Render();
+            S.Classic->SetRadius(9);
+        });
+        Row("themes", [](TSwitches& S) { S.Classic->SetUseThemes(true); });
+        Row("slider width", [](TSwitches& S) { S.Round->SetSliderWidth(40); });
+        Row("disabled colour", [](TSwitches& S) { S.DisabledRound->SetDisabledColor(clRed); });
+        // What lies under the switches.
+        Row("parent colour", [](TSwitches& S) { S.Form->SetColor(clYellow); });
+        Row("content beneath", [](TSwitches& S) { S.Patch->setGeometry(4, 4, 12, 12); });
+        Row("content beneath moves", [](TSwitches& S) {
+            S.Patch->setGeometry(4, 4, 12, 12);
+            S.Render();
+            S.Patch->setGeometry(5, 4, 12, 12);
+        });
+        // The style, the palette and the visual styles.
+        Row("style", [](TSwitches&) { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows"))); });
+        Row("palette", [](TSwitches&) { QApplication::setPalette(QPalette(QColor(Qt::darkCyan))); });
+        Row("visual styles off", [](TSwitches&) { TStyleManager::SetSystemStylesEnabled(false); });
+        // The device.
+        Row("device pixel ratio", [](TSwitches&) {}, 2);
+    }
+
+    void aChangeOfEachInputDrawsThePictureAgain()
+    {
+        QFETCH(Change, Apply);
+        QFETCH(qreal, Scale);
+        TSwitches S;
+        const QImage Before = S.Render();
+        Apply(S);
+        QCoreApplication::processEvents();
+        const QImage Kept = S.Render(Scale);
+        const QImage Direct = S.RenderDirect(Scale);
+        // The change shows, and the kept pictures show it exactly as a direct paint does, at
+        // the new scale too.
+        QVERIFY(Direct.size() != Before.size() || Direct != Before);
+        QCOMPARE(TestSupport::DifferenceBounds(Kept, Direct), QRect());
+    }
+
+    void aFocusMoveOnScreenDrawsOnlyTheSwitchesWhoseFocusChanged()
+    {
+        TSwitches S;
+        // The screen's pictures are kept, whatever the first paints drew.
+        S.Form->repaint();
+        const TCustomDuoflip* All[] = {S.Classic, S.Themed, S.Round, S.DisabledRound};
+        std::vector<int> Before;
+        for (const TCustomDuoflip* Switch : All)
+            Before.push_back(Switch->Picture().Redraws());
+
+        S.Classic->SetFocus();
+        QTRY_VERIFY(S.Classic->Focused());
+        S.Form->repaint();
+        S.Round->SetFocus();
+        QTRY_VERIFY(S.Round->Focused());
+        S.Form->repaint();
+
+        // The classic switch drew its focus mark and drew again without it; the round one
+        // drew with the focus; the others were copied each time.
+        const std::vector<int> Drawn = {2, 0, 1, 0};
+        for (std::size_t I = 0; I < Drawn.size(); ++I)
+            QCOMPARE(All[I]->Picture().Redraws() - Before[I], Drawn[I]);
+        QCOMPARE(TestSupport::DifferenceBounds(S.Render(), S.RenderDirect()), QRect());
+    }
+
+    void aPaintThatReachesPartOfASwitchDrawsItDirectly()
+    {
+        TSwitches S;
+        S.Render();
+        const int Before = S.Classic->Picture().Redraws();
+        QImage Image(S.Form->size(), QImage::Format_RGB32);
+        Image.fill(Qt::blue);
+        // Only the switch's left half is painted; its right half keeps the blue it had.
+        S.Form->render(&Image, QPoint(), QRegion(0, 0, 40, 100));
+        QCOMPARE(S.Classic->Picture().Redraws(), Before);
+        QCOMPARE(Image.pixelColor(60, 20), QColor(Qt::blue));
+        QCOMPARE(Image.copy(0, 0, 40, 100), S.RenderDirect().copy(0, 0, 40, 100));
+    }
+};
+
+DUOFLIP_TEST_MAIN(TestPictureCache)
+#include "tst_picturecache.moc"
