@@ -154,8 +154,61 @@ private slots:
             << QStringList{"render", "@IN", "@DIR/wide.png"}
             << QByteArray("object Form2: TForm2\n  ClientWidth = 20000\n  ClientHeight = 1\nend\n")
             << QString::fromUtf8("duoflip-form: the picture would be 20000×1 pixels, larger than the 16384 pixels a side and 64 megapixels render draws");
+        QTest::newRow("unknown option") << QStringList{"convert", "--frob", "@IN", "@OUT"} << GoodText
+                                        << "duoflip-form: unknown option 'frob'.";
+        QTest::newRow("scale without value") << QStringList{"render", "@IN", "@OUT", "--scale"} << GoodText
+                                             << "duoflip-form: Missing value after '--scale'.";
+        QTest::newRow("scale given to convert") << QStringList{"convert", "--scale", "2", "@IN", "@OUT"} << GoodText
+                                                << ConvertUsage;
         QTest::newRow("output folder missing") << QStringList{"convert", "@IN", "@DIR/none/out.bin"} << GoodText
                                                << "duoflip-form: cannot write @DIR/none/out.bin: ";
+    }
+
+    // Help and version answer on standard output, whatever else the line holds.
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("Args");
+        QTest::addColumn<QString>("Starts");
+        QTest::newRow("--help") << QStringList{"--help"} << "usage: duoflip-form convert IN OUT\n";
+        QTest::newRow("-h after a command") << QStringList{"render", "-h"} << "usage: duoflip-form convert IN OUT\n";
+        QTest::newRow("--version") << QStringList{"--version"} << "duoflip-form 1.0.0\n";
+        QTest::newRow("-v") << QStringList{"-v"} << "duoflip-form 1.0.0\n";
+    }
+
+    void helpAndVersion()
+    {
+        QFETCH(QStringList, Args);
+        QFETCH(QString, Starts);
+        const TRun Run = RunTool(Args);
+        QCOMPARE(Run.ExitCode, 0);
+        QCOMPARE(Run.Stderr, QByteArray());
+        QVERIFY2(QString::fromUtf8(Run.Stdout).startsWith(Starts), Run.Stdout.constData());
+    }
+
+    // Options may follow the command and its files; "--" ends them, for a file named like one.
+    void optionsStandAnywhere()
+    {
+        const QString In = FDir.filePath(QStringLiteral("in"));
+        QVERIFY(WriteFile(In, GoodText));
+        const TRun Scaled = RunTool({QStringLiteral("render"), In, FDir.filePath(QStringLiteral("x2.png")), QStringLiteral("--scale"), QStringLiteral("2")});
+        QCOMPARE(Scaled.Stderr, QByteArray());
+        QCOMPARE(Scaled.ExitCode, 0);
+        const QImage Picture(FDir.filePath(QStringLiteral("x2.png")));
+        const QImage Plain = [&] {
+            RunTool({QStringLiteral("render"), In, FDir.filePath(QStringLiteral("x1.png"))});
+            return QImage(FDir.filePath(QStringLiteral("x1.png")));
+        }();
+        QVERIFY(!Plain.isNull());
+        QCOMPARE(Picture.size(), Plain.size() * 2);
+
+        const QString Dashed = FDir.filePath(QStringLiteral("-out.bin"));
+        const QString Was = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(FDir.path()));
+        const TRun Run = RunTool({QStringLiteral("convert"), QStringLiteral("--"), In, QStringLiteral("-out.bin")});
+        QDir::setCurrent(Was);
+        QCOMPARE(Run.Stderr, QByteArray());
+        QCOMPARE(Run.ExitCode, 0);
+        QVERIFY(IsBinaryForm(ReadFile(Dashed)));
     }
 
     void failuresSayWhyInOneLine()

@@ -1,14 +1,16 @@
 // duoflip-form: tools for stored form descriptions. Every failure is one line on stderr,
 // prefixed with the tool's name, and exit code 1, so that a build step that calls the tool
-// shows exactly what went wrong.
+// shows exactly what went wrong; --help and --version answer on stdout with exit code 0.
 #include "Commands.h"
 
 #include "SysUtils.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <memory>
+#include <optional>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,17 +41,89 @@ QString UsageLine(const TCommand* Only)
     return QStringLiteral("usage: ") + Forms.join(QStringLiteral(" | "));
 }
 
+const char* const HelpText =
+    "usage: duoflip-form convert IN OUT\n"
+    "       duoflip-form render [--scale S] IN OUT.png\n"
+    "       duoflip-form --help | --version\n"
+    "\n"
+    "Tools for stored form descriptions (the binary stream and its text form).\n"
+    "\n"
+    "commands:\n"
+    "  convert IN OUT       reads IN in either form, recognised by its first bytes, and\n"
+    "                       writes OUT in the other one\n"
+    "  render IN OUT.png    draws the window IN describes, exactly as the program draws it;\n"
+    "                       the picture's format follows OUT's name (.png, .jpg, .bmp)\n"
+    "\n"
+    "options:\n"
+    "  --scale S            render at device pixel ratio S (0.5 to 8; default 1)\n"
+    "  -h, --help           shows this text\n"
+    "  -v, --version        shows the version\n"
+    "  --                   ends the options: later arguments are file names\n"
+    "\n"
+    "Exit code 0 on success; on failure one line on stderr and exit code 1.\n";
+
+// The command line as options and positional arguments. Options may stand anywhere, before
+// or after the command.
+struct TCommandLine {
+    bool Help = false;
+    bool Version = false;
+    std::optional<QString> Scale;
+    QStringList Positional;
+};
+
+TCommandLine Parse(const QStringList& Arguments)
+{
+    QCommandLineParser Parser;
+    const QCommandLineOption Help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption Version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption Scale(QStringLiteral("scale"), QString(), QStringLiteral("S"));
+    Parser.addOptions({Help, Version, Scale});
+    if (!Parser.parse(Arguments))
+        throw Platform::Exception(Parser.errorText().replace(QLatin1String("Unknown option"), QLatin1String("unknown option")));
+    TCommandLine Line;
+    Line.Help = Parser.isSet(Help);
+    Line.Version = Parser.isSet(Version);
+    if (Parser.isSet(Scale))
+        Line.Scale = Parser.value(Scale);
+    Line.Positional = Parser.positionalArguments();
+    return Line;
+}
+
+QStringList RawArguments(int argc, char** argv)
+{
+    QStringList Arguments;
+    for (int I = 0; I < argc; ++I)
+        Arguments << QString::fromLocal8Bit(argv[I]);
+    return Arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const auto Found = std::find_if(std::begin(Commands), std::end(Commands), [&](const TCommand& C) {
-        return argc > 1 && qstrcmp(argv[1], C.Name) == 0;
-    });
+    TCommandLine Line;
+    try {
+        Line = Parse(RawArguments(argc, argv));
+    } catch (const Platform::Exception& E) {
+        return Fail(E.Message());
+    }
+    if (Line.Help) {
+        std::fputs(HelpText, stdout);
+        return 0;
+    }
+    if (Line.Version) {
+        std::printf("duoflip-form %s\n", DUOFLIP_VERSION);
+        return 0;
+    }
+    const QString Name = Line.Positional.value(0);
+    const auto Found = std::find_if(std::begin(Commands), std::end(Commands),
+                                    [&](const TCommand& C) { return Name == QLatin1String(C.Name); });
+    if (Found == std::end(Commands))
+        return Fail(UsageLine(nullptr));
     // Converting needs no display, since the build runs it; rendering draws off screen, the
     // same on every machine.
     std::unique_ptr<QCoreApplication> App;
-    if (Found != std::end(Commands) && Found->NeedsWidgets) {
+    if (Found->NeedsWidgets) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // The toolkit's own chatter about the headless platform would break the promise of
         // one line on stderr; only its fatal messages get through.
@@ -61,11 +135,11 @@ int main(int argc, char** argv)
     } else {
         App = std::make_unique<QCoreApplication>(argc, argv);
     }
-    const QStringList Args = App->arguments().mid(1);
-    if (Found == std::end(Commands))
-        return Fail(UsageLine(nullptr));
+    QStringList Args = Line.Positional.mid(1);
+    if (Line.Scale)
+        Args = QStringList{QStringLiteral("--scale"), *Line.Scale} + Args;
     try {
-        return Found->Run(Args.mid(1));
+        return Found->Run(Args);
     } catch (const EUsage&) {
         return Fail(UsageLine(Found));
     } catch (const Platform::Exception& E) {
