@@ -23,26 +23,24 @@ int main(int argc, char** argv)
     Window.setWindowTitle(QStringLiteral("Duoflip host"));
     auto* Rows = new QVBoxLayout(&Window);
 
+    // The switches size themselves from their captions: no bounds are given.
     auto* Square = new TDuoflip(&Window);
-    Square->SetBounds(0, 0, 75, 25);
     Square->SetOnColor(Platform::clLime);
     Square->SetChecked(true);
     auto* Round = new TRoundDuoflip(&Window);
-    Round->SetBounds(0, 0, 75, 25);
     Round->SetOffColor(Platform::clFuchsia);
 
     auto* State = new QLabel(&Window);
-    const auto Show = [State, Square, Round](Platform::TWinControl*) {
+    const auto Show = [State, Square, Round] {
         State->setText(QStringLiteral("square %1, round %2")
                            .arg(Square->Checked() ? "on" : "off", Round->Checked() ? "on" : "off"));
     };
-    Square->OnClick = Show;
-    Round->OnClick = Show;
-    Show(nullptr);
+    QObject::connect(Square, &TCustomDuoflip::toggled, State, Show);
+    QObject::connect(Round, &TCustomDuoflip::toggled, State, Show);
+    Show();
 
     for (QWidget* Switch : {static_cast<QWidget*>(Square), static_cast<QWidget*>(Round)}) {
         auto* Row = new QHBoxLayout;
-        Switch->setFixedSize(75, 25);
         Row->addWidget(Switch);
         Row->addStretch();
         Rows->addLayout(Row);
