@@ -61,6 +61,13 @@ void TCustomDuoflip::UpdateSliderRect()
         SetRect(FSliderRect, Split, 0, Width(), Height());
 }
 
+void TCustomDuoflip::LookChanged()
+{
+    ++FLookChanges;
+    UpdateSliderRect();
+    Invalidate();
+}
+
 void TCustomDuoflip::SetMouseHover(bool Value)
 {
     if (Value == FMouseHover)

@@ -147,25 +147,19 @@ protected:
     template <typename T>
     bool SetLookField(T& Field, const T& Value)
     {
-        if (Field == Value)
+        if (!StoreChanged(Field, Value))
             return false;
-        Field = Value;
-        ++FLookChanges;
-        UpdateSliderRect();
-        Invalidate();
+        LookChanged();
         return true;
     }
     // The same for the state and the two texts, which also decide the caption.
     template <typename T>
     bool SetCaptionField(T& Field, const T& Value)
     {
-        if (Field == Value)
+        if (!StoreChanged(Field, Value))
             return false;
-        Field = Value;
-        ++FLookChanges;
         UpdateText();
-        UpdateSliderRect();
-        Invalidate();
+        LookChanged();
         return true;
     }
 
@@ -189,6 +183,9 @@ private:
     void setQtOffColor(const QColor& Value) { WriteQtColor(FOffColor, Value, &TCustomDuoflip::SetOffColor); }
     QColor qtSliderColor() const { return ColorToQColor(FSliderColor); }
     void setQtSliderColor(const QColor& Value) { WriteQtColor(FSliderColor, Value, &TCustomDuoflip::SetSliderColor); }
+    // After a write through the setter helpers: the slider rectangle follows, the picture is
+    // drawn anew.
+    void LookChanged();
     // Everything the picture is drawn from, into Key.
     void BuildPictureKey(TPictureKey& Key) const;
 

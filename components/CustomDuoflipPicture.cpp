@@ -13,11 +13,11 @@ namespace Korvane_Duoflip {
 
 void TCustomDuoflip::BuildPictureKey(TPictureKey& Key) const
 {
-    // The state and what the drawing reads of the control.
-    Key.Add(Width()).Add(Height()).Add(FChecked).Add(FMouseHover).Add(Focused()).Add(Enabled()).Add(isEnabled());
-    Key.Add(FSliderRect.Left).Add(FSliderRect.Top).Add(FSliderRect.Right).Add(FSliderRect.Bottom);
-    Key.Add(FOnColor).Add(FOffColor).Add(FSliderColor).Add(FEmbossedText).Add(FLookChanges);
-    Key.Add(Text()).Add(layoutDirection());
+    // What the drawing reads of the control. The state, colours, texts and the concrete
+    // switches' own look change only through the setter helpers, which count every change;
+    // the slider rectangle follows from them, the size and the direction.
+    Key.Add(Width()).Add(Height()).Add(FMouseHover).Add(Focused()).Add(Enabled()).Add(isEnabled());
+    Key.Add(FLookChanges).Add(Text()).Add(layoutDirection());
     // The caption's font, its colour included.
     const TFont& F = Font();
     Key.Add(F.Name()).Add(F.Style().Bits()).Add(F.Color()).Add(F.Charset()).Add(F.Height());

@@ -57,10 +57,8 @@ private:
     template <typename T>
     void SetActionField(T& Field, const T& Value)
     {
-        if (Field == Value)
-            return;
-        Field = Value;
-        UpdateAction();
+        if (StoreChanged(Field, Value))
+            UpdateAction();
     }
     void Triggered();
 

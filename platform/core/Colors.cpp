@@ -15,11 +15,6 @@ constexpr TColor FromRGB(int R, int G, int B)
     return R | (G << 8) | (B << 16);
 }
 
-TColor FromQColor(const QColor& C)
-{
-    return FromRGB(C.red(), C.green(), C.blue());
-}
-
 // Classic values for the system colours no palette role stands for (and for all of them
 // when no GUI application is running).
 constexpr std::array<TColor, 31> ClassicSysColors = {
@@ -114,9 +109,9 @@ TColor GetSysColor(int Index)
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         const QPalette Palette = QGuiApplication::palette();
         if (Index == 17)
-            return FromQColor(Palette.color(QPalette::Disabled, QPalette::Text));
+            return QColorToColor(Palette.color(QPalette::Disabled, QPalette::Text));
         if (auto Role = PaletteRole(Index))
-            return FromQColor(Palette.color(QPalette::Active, *Role));
+            return QColorToColor(Palette.color(QPalette::Active, *Role));
     }
     return ClassicSysColors[std::size_t(Index)];
 }
@@ -142,7 +137,7 @@ QColor ColorToQColor(TColor Color)
 
 TColor QColorToColor(const QColor& Color)
 {
-    return static_cast<TColor>(Color.red() | (Color.green() << 8) | (Color.blue() << 16));
+    return FromRGB(Color.red(), Color.green(), Color.blue());
 }
 
 std::optional<String> ColorToIdent(TColor Color)

@@ -82,9 +82,9 @@ DUOFLIP_EXPORT TColor GetSysColor(int Index);
 DUOFLIP_EXPORT TColor ColorToRGB(TColor Color);
 
 // The colour as Qt takes it, system colours resolved now; opaque.
-QColor ColorToQColor(TColor Color);
+DUOFLIP_EXPORT QColor ColorToQColor(TColor Color);
 // Qt's colour as an explicit colour of the framework; the framework's colours have no alpha.
-TColor QColorToColor(const QColor& Color);
+DUOFLIP_EXPORT TColor QColorToColor(const QColor& Color);
 
 // The 52 colour names of the framework, for stored form descriptions.
 DUOFLIP_EXPORT std::optional<TColor> IdentToColor(const String& Ident);

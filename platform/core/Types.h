@@ -43,6 +43,17 @@ DUOFLIP_EXPORT void SetRect(TRect& R, std::int32_t Left, std::int32_t Top, std::
 DUOFLIP_EXPORT void InflateRect(TRect& R, std::int32_t Dx, std::int32_t Dy);
 DUOFLIP_EXPORT void OffsetRect(TRect& R, std::int32_t Dx, std::int32_t Dy);
 
+// Stores Value in Field; true when that changed it. The framework's setter helpers start with
+// it, so a write of an equal value changes and notifies nothing.
+template <typename T>
+bool StoreChanged(T& Field, const T& Value)
+{
+    if (Field == Value)
+        return false;
+    Field = Value;
+    return true;
+}
+
 // A small set over an enumeration whose members are bit numbers, like the framework's sets.
 template <typename Enum>
 class TSet {

@@ -14,12 +14,6 @@ namespace Platform {
 
 namespace {
 
-QColor ToQColor(TColor Color)
-{
-    const TColor C = ColorToRGB(Color);
-    return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
-}
-
 // A horizontal run of pixels, [Left, Right) of one row; empty when Left >= Right.
 struct TSpan {
     std::int64_t Left;
@@ -243,8 +237,8 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3)
     const TRoundShape Shape(Outer.Left, Outer.Top, Outer.Right, Outer.Bottom, X3 * Grid.ScaleX(),
                             Y3 * Grid.ScaleY());
     const TBounds Bounds = ReachableBounds(FPainter);
-    const QColor PenColor = ToQColor(FPen.Color);
-    const QColor BrushColor = ToQColor(FBrush.Color);
+    const QColor PenColor = ColorToQColor(FPen.Color);
+    const QColor BrushColor = ColorToQColor(FBrush.Color);
     const bool Fill = FBrush.Style != bsClear;
 
     FPainter.save();
@@ -294,7 +288,7 @@ void TCanvas::FillRect(const TRect& R)
     const TDeviceGrid Grid(FPainter);
     FPainter.save();
     FPainter.setRenderHint(QPainter::Antialiasing, false);
-    FPainter.fillRect(Grid.Logical(Grid.Device(R)), ToQColor(FBrush.Color));
+    FPainter.fillRect(Grid.Logical(Grid.Device(R)), ColorToQColor(FBrush.Color));
     FPainter.restore();
 }
 
@@ -379,7 +373,7 @@ int DrawTextW(HDC DC, const String& Text, int Count, TRect& R, unsigned Format)
     Painter.save();
     Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     Painter.setFont(DC->FFont.ToQFont());
-    Painter.setPen(ToQColor(DC->FTextColor));
+    Painter.setPen(ColorToQColor(DC->FTextColor));
     Painter.setBackgroundMode(Qt::TransparentMode);
     // Clipped to the device pixels the rectangle covers, where the canvas's other drawing
     // puts its edges too.
@@ -391,7 +385,7 @@ int DrawTextW(HDC DC, const String& Text, int Count, TRect& R, unsigned Format)
         Flags |= Qt::TextDontClip;
     const QRect Cell = Painter.boundingRect(Box, Flags, Shown);
     if (DC->FBkMode == OPAQUE && !Shown.isEmpty())
-        Painter.fillRect(Cell, ToQColor(DC->FBkColor));
+        Painter.fillRect(Cell, ColorToQColor(DC->FBkColor));
     Painter.drawText(Box, Flags, Shown);
     Painter.restore();
 

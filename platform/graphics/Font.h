@@ -72,10 +72,8 @@ private:
     template <typename T>
     void SetFontField(T& Field, const T& Value)
     {
-        if (Field == Value)
-            return;
-        Field = Value;
-        Changed();
+        if (StoreChanged(Field, Value))
+            Changed();
     }
 
     String FName;
