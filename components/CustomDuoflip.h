@@ -142,6 +142,16 @@ protected:
     // emboss and light ones a grey one.
     TColor EmbossShade() const;
 
+    // The focus mark. A kind whose mark is the last thing drawn, over the finished switch,
+    // says so with FocusMarkOnTop and draws it in PaintFocusMark; its kept picture leaves the
+    // mark out, and a focus move copies the picture and draws only the mark over it. A kind
+    // whose focus changes more than a mark (the themed knob) keeps the mark in the picture.
+    virtual bool FocusMarkOnTop() const { return false; }
+    virtual void PaintFocusMark() {}
+    // Whether this paint draws the focus mark within the rest of the drawing: focused, and
+    // not drawing a kept picture that leaves the mark to be drawn on top.
+    bool FocusMarkInPicture() const { return Focused() && !FLeavingOutFocusMark; }
+
     // The setter convention of the switches: an equal value changes nothing; otherwise store
     // it, recompute the slider rectangle and repaint. True when the value changed.
     template <typename T>
@@ -186,14 +196,17 @@ private:
     // After a write through the setter helpers: the slider rectangle follows, the picture is
     // drawn anew.
     void LookChanged();
-    // Everything the picture is drawn from, into Key.
-    void BuildPictureKey(TPictureKey& Key) const;
+    // Everything the picture is drawn from, into Key; the focus only when the picture holds
+    // its mark.
+    void BuildPictureKey(TPictureKey& Key, bool MarkOnTop) const;
 
     // Counts the writes of fields that go through the setter helpers above, the concrete
     // switches' own look fields included, so that the picture's key covers each of them.
     std::uint64_t FLookChanges = 0;
     std::unique_ptr<TPictureCache> FPicture;
     std::unique_ptr<TPictureKey> FPictureKey;
+    // While the kept picture of a kind whose focus mark lies on top is drawn.
+    bool FLeavingOutFocusMark = false;
 };
 
 } // namespace Korvane_Duoflip

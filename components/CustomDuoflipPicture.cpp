@@ -1,22 +1,24 @@
 // The switches' kept picture: what it is drawn from, and the paint that copies it while none
-// of that changed. A focus move repaints every switch of the form; only the two whose focus
-// changed draw again.
+// of that changed. A focus move repaints every switch of the form; all of them copy their
+// pictures, and the one that gained the focus draws its focus mark over its copy.
 #include "CustomDuoflip.h"
 
 #include "PictureCache.h"
 #include "StyleServices.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 namespace Korvane_Duoflip {
 
-void TCustomDuoflip::BuildPictureKey(TPictureKey& Key) const
+void TCustomDuoflip::BuildPictureKey(TPictureKey& Key, bool MarkOnTop) const
 {
     // What the drawing reads of the control. The state, colours, texts and the concrete
     // switches' own look change only through the setter helpers, which count every change;
     // the slider rectangle follows from them, the size and the direction.
-    Key.Add(Width()).Add(Height()).Add(FMouseHover).Add(Focused()).Add(Enabled()).Add(isEnabled());
+    Key.Add(Width()).Add(Height()).Add(FMouseHover).Add(Enabled()).Add(isEnabled());
+    Key.Add(MarkOnTop).Add(!MarkOnTop && Focused());
     Key.Add(FLookChanges).Add(Text()).Add(layoutDirection());
     // The caption's font, its colour included.
     const TFont& F = Font();
@@ -30,14 +32,18 @@ void TCustomDuoflip::BuildPictureKey(TPictureKey& Key) const
 
 void TCustomDuoflip::PaintWindow(TCanvas& ACanvas)
 {
+    const bool MarkOnTop = FocusMarkOnTop();
     FPictureKey->Clear();
-    BuildPictureKey(*FPictureKey);
-    const bool Copied = FPicture->Paint(ACanvas.Painter(), Width(), Height(), *FPictureKey, [this](QPainter& Painter) {
+    BuildPictureKey(*FPictureKey, MarkOnTop);
+    const bool Copied = FPicture->Paint(ACanvas.Painter(), Width(), Height(), *FPictureKey, [&](QPainter& Painter) {
+        const QScopedValueRollback<bool> Leaving(FLeavingOutFocusMark, MarkOnTop);
         TCanvas PictureCanvas(Painter);
         TCustomControl::PaintWindow(PictureCanvas);
     });
     if (!Copied)
         TCustomControl::PaintWindow(ACanvas);
+    else if (MarkOnTop && Focused())
+        PaintOn(ACanvas, [this] { PaintFocusMark(); });
 }
 
 } // namespace Korvane_Duoflip

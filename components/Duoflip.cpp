@@ -73,26 +73,36 @@ bool TDuoflip::ThemedDrawingApplies() const
     return Style.Available() && Style.Enabled();
 }
 
+TDuoflipGeometry TDuoflip::Geometry(bool Themed) const
+{
+    return DuoflipGeometry({.Client = ClientRect(),
+                            .SliderRect = FSliderRect,
+                            .Checked = FChecked,
+                            .RightToLeft = UseRightToLeftAlignment(),
+                            .Enabled = EffectivelyEnabled(),
+                            .Themed = Themed,
+                            .Glass = FGlass,
+                            .Shadow = FShadow,
+                            .Radius = FRadius});
+}
+
 void TDuoflip::Paint()
 {
     // The classic drawing hands the canvas back with the brush colour it found.
     const TColor BrushColor = Canvas().Brush().Color;
     const bool Themed = ThemedDrawingApplies();
-    const TDuoflipGeometry G = DuoflipGeometry({.Client = ClientRect(),
-                                                .SliderRect = FSliderRect,
-                                                .Checked = FChecked,
-                                                .RightToLeft = UseRightToLeftAlignment(),
-                                                .Enabled = EffectivelyEnabled(),
-                                                .Themed = Themed,
-                                                .Glass = FGlass,
-                                                .Shadow = FShadow,
-                                                .Radius = FRadius});
+    const TDuoflipGeometry G = Geometry(Themed);
     if (Themed) {
         PaintThemed(G);
     } else {
         PaintClassic(G);
         Canvas().Brush().Color = BrushColor;
     }
+}
+
+void TDuoflip::PaintFocusMark()
+{
+    PaintClassicFocusMark(Geometry(false));
 }
 
 } // namespace Korvane_Duoflip

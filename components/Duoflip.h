@@ -39,14 +39,20 @@ public:
 
 protected:
     void Paint() override;
+    // The classic focus mark is the last stage; the themed one changes the knob's button.
+    bool FocusMarkOnTop() const override { return !ThemedDrawingApplies(); }
+    void PaintFocusMark() override;
     // Wide enough that the caption, centred where the geometry centres it, keeps its room.
     std::int64_t HintWidth(int CaptionWidth) const override;
 
 private:
     // Whether the active style draws the switch instead of the plain canvas operations.
     bool ThemedDrawingApplies() const;
+    // Where everything lies, for the drawing Themed says.
+    TDuoflipGeometry Geometry(bool Themed) const;
     // Shadow, body, glass, caption, knob and focus mark from plain canvas operations.
     void PaintClassic(const TDuoflipGeometry& G);
+    void PaintClassicFocusMark(const TDuoflipGeometry& G);
     // Body and knob as the active style's push buttons, the caption between them.
     void PaintThemed(const TDuoflipGeometry& G);
 

@@ -57,13 +57,18 @@ void TDuoflip::PaintClassic(const TDuoflipGeometry& G)
     if (G.GlassShown)
         PaintGlassOver(C, G.KnobGlass, FGlassColor, FSliderColor);
 
-    // Focus mark: the dotted rectangle that inverts what lies under it, drawn with the device
-    // context's text colour set to black rather than left as the caption had it.
-    if (Focused()) {
-        const HDC DC = C.Handle();
-        SetTextColor(DC, clBlack);
-        DrawFocusRect(DC, G.FocusMark);
-    }
+    // Focus mark: last, over everything else.
+    if (FocusMarkInPicture())
+        PaintClassicFocusMark(G);
+}
+
+void TDuoflip::PaintClassicFocusMark(const TDuoflipGeometry& G)
+{
+    // The dotted rectangle that inverts what lies under it, drawn with the device context's
+    // text colour set to black rather than left as the caption had it.
+    const HDC DC = Canvas().Handle();
+    SetTextColor(DC, clBlack);
+    DrawFocusRect(DC, G.FocusMark);
 }
 
 } // namespace Korvane_Duoflip

@@ -78,10 +78,18 @@ void TRoundDuoflip::Paint()
     // Caption: in the body beside the knob, with the emboss in the shaded font colour.
     PaintCaption(CaptionRect(R, SW, KnobOnRight()), EmbossShade());
 
-    // Focus mark: a ring just inside the body, so that a keyboard user sees where the space
-    // bar acts. Unfocused, the switch looks as it always has.
-    if (Focused())
-        PaintRoundFocusRing(Canvas(), R);
+    // Focus mark: last, over everything else.
+    if (FocusMarkInPicture())
+        PaintFocusMark();
+}
+
+void TRoundDuoflip::PaintFocusMark()
+{
+    // A ring just inside the body, so that a keyboard user sees where the space bar acts.
+    // Unfocused, the switch looks as it always has.
+    TRect R = ClientRect();
+    InflateRect(R, -1, -1);
+    PaintRoundFocusRing(Canvas(), R);
 }
 
 } // namespace Korvane_Duoflip

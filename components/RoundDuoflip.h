@@ -31,6 +31,8 @@ public:
 
 protected:
     void Paint() override;
+    bool FocusMarkOnTop() const override { return true; }
+    void PaintFocusMark() override;
     // The caption beside a knob as wide as it is drawn at the hint's height.
     std::int64_t HintWidth(int CaptionWidth) const override;
 

@@ -10,6 +10,7 @@
 #include "DragSession.h"
 #include "InputMapping.h"
 #include "ParentResizeWatch.h"
+#include "RepaintBatch.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -92,6 +93,8 @@ void ConnectFocusNotification()
         // Signals are no message handler's business: errors raised by the controls' handlers
         // are caught and shown here, as everywhere else.
         try {
+            // Every control of the window repaints for it: as one area, not one by one.
+            const TRepaintBatch Batch;
             QWidget* OldWindow = Old ? Old->window() : nullptr;
             QWidget* NowWindow = Now ? Now->window() : nullptr;
             if (OldWindow)
@@ -320,7 +323,8 @@ void TWinControl::RechainTabOrder()
 
 void TWinControl::Invalidate()
 {
-    update();
+    if (!TRepaintBatch::Gather(this))
+        update();
 }
 
 void TWinControl::SetFocus()
@@ -660,14 +664,19 @@ TCanvas& TCustomControl::Canvas()
 
 void TCustomControl::PaintWindow(TCanvas& ACanvas)
 {
+    PaintOn(ACanvas, [this] { Paint(); });
+}
+
+void TCustomControl::PaintOn(TCanvas& ACanvas, const std::function<void()>& Stage)
+{
     // The canvas lives only for this paint; the pointer must not outlive it, also when
-    // Paint raises an error.
+    // the stage raises an error.
     struct Reset {
         TCanvas*& Ref;
         ~Reset() { Ref = nullptr; }
     } Guard{FCanvas};
     FCanvas = &ACanvas;
-    Paint();
+    Stage();
 }
 
 } // namespace Platform

@@ -368,6 +368,9 @@ protected:
     TCanvas& Canvas();
 
     void PaintWindow(TCanvas& ACanvas) override;
+    // Runs Stage with Canvas() being ACanvas, as PaintWindow runs Paint: for a control that
+    // draws a part of itself apart from the rest.
+    void PaintOn(TCanvas& ACanvas, const std::function<void()>& Stage);
 
 private:
     TCanvas* FCanvas = nullptr;

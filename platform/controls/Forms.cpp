@@ -12,8 +12,11 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QResource>
 #include <QScreen>
 #include <QTimer>
+#include <QtEndian>
 
 namespace Platform {
 
@@ -35,6 +38,33 @@ String ExceptionMessageText(const String& Message)
 }
 
 namespace {
+
+// A picture kept as its raw pixels: a square of premultiplied ARGB pixels of four
+// little-endian bytes each, row by row from the top; its side follows from its size. Taking
+// it costs a copy where a compressed image would cost decoding (and Qt's image plug-ins).
+const QLatin1StringView RawPictureSuffix(".argb");
+
+void AddRawPicture(QIcon& Icon, const QString& ResourcePath)
+{
+    const QByteArray Bytes = QResource(ResourcePath).uncompressedData();
+    const auto Side = static_cast<int>(std::lround(std::sqrt(Bytes.size() / 4.0)));
+    if (Side <= 0 || qsizetype(Side) * Side * 4 != Bytes.size()) {
+        qWarning("%s: %lld bytes are not a square of 32-bit pixels", qPrintable(ResourcePath),
+                 static_cast<long long>(Bytes.size()));
+        return;
+    }
+    const auto* Data = reinterpret_cast<const uchar*>(Bytes.constData());
+    QImage Picture(Data, Side, Side, Side * 4, QImage::Format_ARGB32_Premultiplied);
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+        Picture = Picture.copy();
+        for (int Y = 0; Y < Side; ++Y) {
+            auto* Row = reinterpret_cast<quint32*>(Picture.scanLine(Y));
+            for (int X = 0; X < Side; ++X)
+                Row[X] = qFromLittleEndian(Row[X]);
+        }
+    }
+    Icon.addPixmap(QPixmap::fromImage(Picture));
+}
 
 String CurrentTitle()
 {
@@ -89,6 +119,9 @@ TForm::TForm(QWidget* AOwner)
     : TWinControl(AOwner)
 {
     setWindowFlag(Qt::Window);
+    // The erase fills the whole client area with Color before anything else is painted:
+    // Qt's own fill of a window's background would be painted over at once.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // A form has a font of its own, which its controls may follow.
     SetParentFont(false);
     SetColor(clBtnFace);
@@ -186,8 +219,13 @@ TApplication::TApplication(int& argc, char** argv)
     UseDetectableAutoRepeat();
     // The program's icon is every picture it carries under "MAINICON", one per size.
     QIcon Icon;
-    for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files))
-        Icon.addFile(QStringLiteral(":/MAINICON/") + Name);
+    for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files)) {
+        const QString Path = QStringLiteral(":/MAINICON/") + Name;
+        if (Name.endsWith(RawPictureSuffix))
+            AddRawPicture(Icon, Path);
+        else
+            Icon.addFile(Path);
+    }
     if (!Icon.isNull())
         QApplication::setWindowIcon(Icon);
 }

@@ -9,6 +9,13 @@ from xsession import DemoTestCase, demo_path  # noqa: E402
 DEMO = demo_path()
 
 
+def installed_icon(size):
+    """The icon the build draws for the desktop at size, as the window property holds it."""
+    from PIL import Image
+    path = os.path.join(os.path.dirname(DEMO), "icon", f"duoflip-{size}.png")
+    return [a << 24 | r << 16 | g << 8 | b for r, g, b, a in Image.open(path).convert("RGBA").getdata()]
+
+
 class DemoWindow(DemoTestCase):
     DEMO = DEMO
 
@@ -19,8 +26,12 @@ class DemoWindow(DemoTestCase):
         # Centred on the 1024 x 768 screen (no window manager, so no frame).
         self.assertLessEqual(abs(x - (1024 - 586) // 2), 1)
         self.assertLessEqual(abs(y - (768 - 392) // 2), 1)
-        # The program's own icon, in all five sizes.
-        self.assertLessEqual({(s, s) for s in (16, 24, 32, 48, 256)}, set(self.x.icon_sizes(window)))
+        # The program's own icon, in all five sizes, each the picture installed for the desktop.
+        icons = self.x.icons(window)
+        for size in (16, 24, 32, 48, 256):
+            with self.subTest(size=size):
+                self.assertIn((size, size), icons)
+                self.assertEqual(icons[(size, size)], installed_icon(size))
         self.x.close_window(window)
         self.assertEqual(self.demo.wait(timeout=20), 0)
         _, err = self.demo.communicate()

@@ -68,16 +68,16 @@ class XSession:
         name = window.get_wm_name()
         return name if isinstance(name, str) else None
 
-    def icon_sizes(self, window):
-        """The sizes of the pictures in the window's _NET_WM_ICON."""
+    def icons(self, window):
+        """The pictures in the window's _NET_WM_ICON: {(width, height): [ARGB pixel, ...]}."""
         prop = window.get_full_property(self.display.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL)
         data = list(prop.value) if prop else []
-        sizes, i = [], 0
+        pictures, i = {}, 0
         while i + 2 <= len(data):
             w, h = data[i], data[i + 1]
-            sizes.append((w, h))
+            pictures[(w, h)] = [p & 0xFFFFFFFF for p in data[i + 2:i + 2 + w * h]]
             i += 2 + w * h
-        return sizes
+        return pictures
 
     def geometry(self, window):
         geo = window.get_geometry()

@@ -4,8 +4,10 @@
 #include "Forms.h"
 #include "TestSupport.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointingDevice>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <memory>
@@ -36,6 +38,21 @@ public:
 protected:
     void Paint() override { ++Paints; }
     void TextChanged() override { ++TextChanges; }
+};
+
+// Which watched widgets got a paint event that covered their whole area.
+class PaintEvents : public QObject {
+public:
+    QSet<QObject*> WholeArea;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint
+            && (QRegion(static_cast<QWidget*>(Watched)->rect()) - static_cast<QPaintEvent*>(Event)->region()).isEmpty())
+            WholeArea.insert(Watched);
+        return false;
+    }
 };
 
 // A focusable control that is not a switch.
@@ -425,18 +442,27 @@ private slots:
     void focusMovesRepaintEverySwitch()
     {
         Fixture F;
-        auto* Second = new ProbeSwitch(F.Form.get());
-        Second->SetParent(F.Form.get());
-        Second->SetBounds(120, 10, 75, 25);
+        // The second switch stands in a plain panel of its own, away from the window's origin.
+        auto* Panel = new QWidget(F.Form.get());
+        Panel->setGeometry(110, 60, 150, 60);
+        Panel->show();
+        auto* Second = new ProbeSwitch(Panel);
+        Second->SetParent(Panel);
+        Second->SetBounds(20, 15, 75, 25);
         auto* Third = new OtherControl(F.Form.get());
         Third->SetParent(F.Form.get());
-        Third->SetBounds(120, 100, 50, 20);
+        Third->SetBounds(120, 150, 50, 20);
         QTest::qWait(20);
+        PaintEvents Painted;
+        F.Switch->installEventFilter(&Painted);
+        Second->installEventFilter(&Painted);
         const int A = F.Switch->Invalidations, B = Second->Invalidations;
         Third->SetFocus();
         QTRY_VERIFY(Third->hasFocus());
         QVERIFY(F.Switch->Invalidations > A);
         QVERIFY(Second->Invalidations > B);
+        // Both are painted again, each over its whole area.
+        QTRY_VERIFY(Painted.WholeArea.contains(F.Switch) && Painted.WholeArea.contains(Second));
     }
 
     void enabledChangeInvalidatesFirst()

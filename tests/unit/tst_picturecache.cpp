@@ -6,6 +6,7 @@
 #include "StyleServices.h"
 #include "TestSupport.h"
 
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -61,6 +62,8 @@ struct TSwitches {
         Form->render(&Image);
         return Image;
     }
+    // What the screen shows of the form: its window's picture as last painted.
+    QImage Screen() const { return Form->screen()->grabWindow(Form->winId()).toImage(); }
     // The same, every switch painting directly: the reference for a kept picture.
     QImage RenderDirect(qreal Scale = 1) const
     {
@@ -165,7 +168,7 @@ private slots:
         QCOMPARE(TestSupport::DifferenceBounds(Kept, Direct), QRect());
     }
 
-    void aFocusMoveOnScreenDrawsOnlyTheSwitchesWhoseFocusChanged()
+    void aFocusMoveOnScreenDrawsAgainOnlyWhereTheFocusChangesMoreThanAMark()
     {
         TSwitches S;
         // The screen's pictures are kept, whatever the first paints drew.
@@ -175,19 +178,18 @@ private slots:
         for (const TCustomDuoflip* Switch : All)
             Before.push_back(Switch->Picture().Redraws());
 
-        S.Classic->SetFocus();
-        QTRY_VERIFY(S.Classic->Focused());
-        S.Form->repaint();
-        S.Round->SetFocus();
-        QTRY_VERIFY(S.Round->Focused());
-        S.Form->repaint();
-
-        // The classic switch drew its focus mark and drew again without it; the round one
-        // drew with the focus; the others were copied each time.
-        const std::vector<int> Drawn = {2, 0, 1, 0};
+        // The classic and round switches draw their focus marks over their copied pictures,
+        // and leave them out again by copying alone; the themed switch's focus changes its
+        // knob, so it draws anew. After each move the screen is what a direct paint shows.
+        for (TCustomDuoflip* Target : std::initializer_list<TCustomDuoflip*>{S.Classic, S.Round, S.Themed}) {
+            Target->SetFocus();
+            QTRY_VERIFY(Target->Focused());
+            S.Form->repaint();
+            QCOMPARE(TestSupport::DifferenceBounds(S.Screen(), S.RenderDirect()), QRect());
+        }
+        const std::vector<int> Drawn = {0, 1, 0, 0};
         for (std::size_t I = 0; I < Drawn.size(); ++I)
             QCOMPARE(All[I]->Picture().Redraws() - Before[I], Drawn[I]);
-        QCOMPARE(TestSupport::DifferenceBounds(S.Render(), S.RenderDirect()), QRect());
     }
 
     void aPaintThatReachesPartOfASwitchDrawsItDirectly()

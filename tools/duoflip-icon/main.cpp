@@ -1,6 +1,10 @@
-// duoflip-icon OUTDIR: draws the application icon (a switch turned on) as 32-bit PNG images
-// of 256, 48, 32, 24 and 16 pixels. The build runs it; the demo carries the pictures.
+// duoflip-icon OUTDIR: draws the application icon (a switch turned on) in 256, 48, 32, 24 and
+// 16 pixels, each as a 32-bit PNG image (installed for the desktop) and as its raw pixels (the
+// demo carries those, so that starting it decodes no image): duoflip-SIZE.argb holds SIZE x
+// SIZE premultiplied ARGB pixels of four little-endian bytes each, row by row from the top.
 #include <QDir>
+#include <QFile>
+#include <QtEndian>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -42,6 +46,22 @@ QImage DrawIcon(int Size)
     return Image;
 }
 
+bool WriteRawPixels(const QImage& Image, const QString& Path)
+{
+    QByteArray Bytes;
+    Bytes.reserve(qsizetype(Image.width()) * Image.height() * 4);
+    for (int Y = 0; Y < Image.height(); ++Y) {
+        const auto* Row = reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
+        for (int X = 0; X < Image.width(); ++X) {
+            char Pixel[4];
+            qToLittleEndian<quint32>(Row[X], Pixel);
+            Bytes.append(Pixel, 4);
+        }
+    }
+    QFile File(Path);
+    return File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size() && File.flush();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,10 +76,14 @@ int main(int argc, char** argv)
     if (!Out.mkpath(QStringLiteral(".")))
         return 1;
     for (int Size : {256, 48, 32, 24, 16}) {
-        const QString Path = Out.filePath(QStringLiteral("duoflip-%1.png").arg(Size));
-        if (!DrawIcon(Size).save(Path, "PNG")) {
-            std::fprintf(stderr, "duoflip-icon: cannot write %s\n", qPrintable(Path));
-            return 1;
+        const QImage Icon = DrawIcon(Size);
+        const QString Png = Out.filePath(QStringLiteral("duoflip-%1.png").arg(Size));
+        const QString Raw = Out.filePath(QStringLiteral("duoflip-%1.argb").arg(Size));
+        for (const QString& Path : {Png, Raw}) {
+            if (!(Path == Png ? Icon.save(Path, "PNG") : WriteRawPixels(Icon, Path))) {
+                std::fprintf(stderr, "duoflip-icon: cannot write %s\n", qPrintable(Path));
+                return 1;
+            }
         }
     }
     return 0;

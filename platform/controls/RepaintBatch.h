@@ -1,0 +1,34 @@
+// Repaints asked for together, handed to Qt as one area per window. A focus move marks every
+// control of the form for repainting; asked one by one, Qt merges the controls' rectangles
+// into its dirty and flush regions one at a time, and that merging of many small separate
+// rectangles costs more than painting them. One rectangle round them all repaints the same
+// controls (and the window's background between them, as it would be painted anyway under
+// controls that do not cover their bounds).
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace Platform {
+
+class TRepaintBatch {
+public:
+    TRepaintBatch();
+    ~TRepaintBatch();
+    TRepaintBatch(const TRepaintBatch&) = delete;
+    TRepaintBatch& operator=(const TRepaintBatch&) = delete;
+
+    // Takes Widget's whole-area repaint into the innermost open batch and returns true;
+    // returns false when no batch is open, and the caller asks Qt itself.
+    static bool Gather(QWidget* Widget);
+
+private:
+    void Flush();
+
+    std::vector<QPointer<QWidget>> FWidgets;
+    TRepaintBatch* FOuter;
+};
+
+} // namespace Platform
