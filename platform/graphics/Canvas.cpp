@@ -383,10 +383,19 @@ int DrawTextW(HDC DC, const String& Text, int Count, TRect& R, unsigned Format)
     }
     else
         Flags |= Qt::TextDontClip;
-    const QRect Cell = Painter.boundingRect(Box, Flags, Shown);
-    if (DC->FBkMode == OPAQUE && !Shown.isEmpty())
-        Painter.fillRect(Cell, ColorToQColor(DC->FBkColor));
-    Painter.drawText(Box, Flags, Shown);
+    // Laying the text out is most of the work: the text's cell comes from the one layout that
+    // draws it, unless an opaque background must go under it first (or there is no text,
+    // which Qt does not lay out to draw, yet has the height of a line).
+    const bool Opaque = DC->FBkMode == OPAQUE && !Shown.isEmpty();
+    QRect Cell;
+    if (Opaque || Shown.isEmpty()) {
+        Cell = Painter.boundingRect(Box, Flags, Shown);
+        if (Opaque)
+            Painter.fillRect(Cell, ColorToQColor(DC->FBkColor));
+        Painter.drawText(Box, Flags, Shown);
+    } else {
+        Painter.drawText(Box, Flags, Shown, &Cell);
+    }
     Painter.restore();
 
     if (Format & (DT_VCENTER | DT_BOTTOM))

@@ -35,7 +35,7 @@ public:
     void AddFixup(std::function<void()> Fixup) const override
     {
         // A fixup fails in the name of the property that asked for it.
-        FFixups.push_back([Fixup = std::move(Fixup), Where = FWhere, Place = FPlace] {
+        FFixups.push_back([Fixup = std::move(Fixup), Where = Where(), Place = FPlace] {
             try {
                 Fixup();
             } catch (const EReadError&) {
@@ -60,8 +60,11 @@ private:
     QHash<String, QPointer<QObject>> FByName;
     std::vector<TPersistent*> FComponents;
     mutable std::vector<std::function<void()>> FFixups;
-    // The property being assigned, for fixups it asks for.
-    String FWhere;
+    // The property being assigned, for fixups it asks for. Its path is spelled out only when
+    // a message needs it: loading a form asks for none.
+    String Where() const { return StoredPropertyPath(*FWherePath, *FWhereProperty); }
+    const String* FWherePath = nullptr;
+    const TStoredProperty* FWhereProperty = nullptr;
     TStoredPlace FPlace;
 };
 
@@ -87,29 +90,31 @@ const TClassInfo& TLoader::ClassOf(const TStoredObject& Record, const String& Pa
 void TLoader::ReadProperties(TPersistent& Object, const TClassInfo& Class, const TStoredObject& Record, const String& Path)
 {
     for (const TStoredProperty& P : Record.Properties) {
-        const String Where = StoredPropertyPath(Path, P);
+        FWherePath = &Path;
+        FWhereProperty = &P;
+        FPlace = P.Place;
         // "Font.Color" walks to the Font object first.
-        const QStringList Parts = P.Name.split(u'.');
         TPersistent* Target = &Object;
         const TClassInfo* TargetClass = &Class;
-        for (qsizetype I = 0; I + 1 < Parts.size(); ++I) {
-            const TPropInfo* Sub = TargetClass->FindProperty(Parts[I]);
+        QStringView Rest(P.Name);
+        for (qsizetype Dot = Rest.indexOf(u'.'); Dot >= 0; Dot = Rest.indexOf(u'.')) {
+            const QStringView Part = Rest.left(Dot);
+            const TPropInfo* Sub = TargetClass->FindProperty(Part);
             if (!Sub || !Sub->SubClass)
-                throw EReadError(Where, P.Place, QStringLiteral("%1 has no object property %2").arg(TargetClass->ClassName(), Parts[I]));
+                throw EReadError(Where(), P.Place, QStringLiteral("%1 has no object property %2").arg(TargetClass->ClassName(), Part));
             Target = Sub->SubObject(*Target);
             TargetClass = Sub->SubClass;
+            Rest = Rest.mid(Dot + 1);
         }
-        const TPropInfo* Info = TargetClass->FindProperty(Parts.last());
+        const TPropInfo* Info = TargetClass->FindProperty(Rest);
         if (!Info || !Info->Write)
-            throw EReadError(Where, P.Place, QStringLiteral("%1 has no property %2").arg(TargetClass->ClassName(), Parts.last()));
-        FWhere = Where;
-        FPlace = P.Place;
+            throw EReadError(Where(), P.Place, QStringLiteral("%1 has no property %2").arg(TargetClass->ClassName(), Rest));
         try {
             Info->Write(*Target, P.Value, *this);
         } catch (const EReadError&) {
             throw;
         } catch (const Exception& E) {
-            throw EReadError(Where, P.Place, E.Message());
+            throw EReadError(Where(), P.Place, E.Message());
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "FormStreamRules.h"
 
 #include <QStringList>
+#include <QStringTokenizer>
 
 namespace Platform {
 
@@ -58,7 +59,7 @@ String StoredPropertyPath(const String& ObjectPath, const TStoredProperty& Prope
 
 namespace FormStreamRules {
 
-bool IsIdentifier(const String& S)
+bool IsIdentifier(QStringView S)
 {
     if (S.isEmpty() || S.size() > MaxShortString || !IsIdentStart(S[0]))
         return false;
@@ -72,7 +73,7 @@ bool IsPropertyName(const String& S)
 {
     if (S.size() > MaxShortString)
         return false;
-    for (const String& Part : S.split(u'.'))
+    for (const QStringView Part : QStringTokenizer(S, u'.'))
         if (!IsIdentifier(Part))
             return false;
     return true;

@@ -31,7 +31,7 @@ enum TValueType : std::uint8_t {
 // A letter or underscore, then letters, digits and underscores, at most MaxShortString
 // characters, and none of the text form's words ("object", "end", "True", "False"): an
 // identifier spelt like one of those would read back from text as something else.
-bool IsIdentifier(const String& S);
+bool IsIdentifier(QStringView S);
 // Identifiers joined by dots: "Font.Color".
 bool IsPropertyName(const String& S);
 

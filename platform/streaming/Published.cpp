@@ -17,11 +17,13 @@ std::vector<const TPropInfo*> TClassInfo::AllProperties() const
     return All;
 }
 
-const TPropInfo* TClassInfo::FindProperty(const String& Name) const
+const TPropInfo* TClassInfo::FindProperty(QStringView Name) const
 {
+    // The length first: a form names some twenty properties of each of its controls, and
+    // most of a class's names differ from the one sought in length already.
     for (const TClassInfo* C = this; C; C = C->FParent)
         for (const TPropInfo& P : C->FProperties)
-            if (P.Name.compare(Name, Qt::CaseInsensitive) == 0)
+            if (P.Name.size() == Name.size() && QStringView(P.Name).compare(Name, Qt::CaseInsensitive) == 0)
                 return &P;
     return nullptr;
 }

@@ -83,7 +83,7 @@ public:
     const std::vector<TPropInfo>& OwnProperties() const { return FProperties; }
     // Every property, ancestors' first, in declaration order.
     std::vector<const TPropInfo*> AllProperties() const;
-    const TPropInfo* FindProperty(const String& Name) const;
+    const TPropInfo* FindProperty(QStringView Name) const;
     // Makes an instance owned by Owner; null for classes that cannot be created by name.
     TPersistent* Create(QObject* Owner) const { return FFactory ? FFactory(Owner) : nullptr; }
     bool InheritsFrom(const TClassInfo& Ancestor) const;

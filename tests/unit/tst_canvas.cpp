@@ -100,6 +100,7 @@ private slots:
     void roundRectRoundedCorners();
 
     void drawTextCentredInRect();
+    void drawTextReturnsTheSameHeightWithAndWithoutBackground();
     void drawTextIsClippedToRect();
     void drawTextBackground_data();
     void drawTextBackground();
@@ -236,6 +237,27 @@ void TestCanvas::drawTextCentredInRect()
     // Centred both ways, within what the glyphs' own side bearings allow.
     QVERIFY2(std::abs((Ink.Left + Ink.Right) - (R.Left + R.Right)) <= 4, qPrintable(Describe(Ink)));
     QVERIFY2(std::abs((Ink.Top + Ink.Bottom) - (R.Top + R.Bottom)) <= 6, qPrintable(Describe(Ink)));
+}
+
+void TestCanvas::drawTextReturnsTheSameHeightWithAndWithoutBackground()
+{
+    // The height comes from the layout that draws the text, or from a layout of its own where
+    // a background goes under the text first: both must say the same, for every placement.
+    for (const unsigned Format : {Centred, unsigned(DT_SINGLELINE), unsigned(DT_SINGLELINE | DT_BOTTOM), 0u}) {
+        for (const QString& Text : {QStringLiteral("OFF"), QString()}) {
+            int Heights[2] = {};
+            for (const int Mode : {TRANSPARENT, OPAQUE}) {
+                Render(120, 40, [&](TCanvas& C) {
+                    UseTextFont(C);
+                    SetBkMode(C.Handle(), Mode);
+                    TRect R{10, 5, 110, 35};
+                    Heights[Mode == OPAQUE] = DrawTextW(C.Handle(), Text, -1, R, Format);
+                });
+            }
+            QVERIFY2((Heights[0] > 0) == !Text.isEmpty() && Heights[0] == Heights[1],
+                     qPrintable(QStringLiteral("format %1, text '%2': %3 and %4").arg(Format).arg(Text).arg(Heights[0]).arg(Heights[1])));
+        }
+    }
 }
 
 void TestCanvas::drawTextIsClippedToRect()
