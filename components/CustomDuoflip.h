@@ -146,6 +146,8 @@ protected:
     // says so with FocusMarkOnTop and draws it in PaintFocusMark; its kept picture leaves the
     // mark out, and a focus move copies the picture and draws only the mark over it. A kind
     // whose focus changes more than a mark (the themed knob) keeps the mark in the picture.
+    // While FocusMarkOnTop is true the focus is not part of the picture's key: Paint (and a
+    // descendant's override of it) reads the focus only through FocusMarkInPicture.
     virtual bool FocusMarkOnTop() const { return false; }
     virtual void PaintFocusMark() {}
     // Whether this paint draws the focus mark within the rest of the drawing: focused, and

@@ -1,6 +1,7 @@
 // The switches' kept picture: what it is drawn from, and the paint that copies it while none
-// of that changed. A focus move repaints every switch of the form; all of them copy their
-// pictures, and the one that gained the focus draws its focus mark over its copy.
+// of that changed. A focus move repaints every switch of the form; those whose focus mark
+// lies on top copy their pictures (the one that gained the focus draws its mark over its
+// copy), and a themed switch whose focus changed draws again.
 #include "CustomDuoflip.h"
 
 #include "PictureCache.h"

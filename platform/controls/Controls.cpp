@@ -93,7 +93,7 @@ void ConnectFocusNotification()
         // Signals are no message handler's business: errors raised by the controls' handlers
         // are caught and shown here, as everywhere else.
         try {
-            // Every control of the window repaints for it: as one area, not one by one.
+            // The controls that repaint for it (every switch does) repaint as one area.
             const TRepaintBatch Batch;
             QWidget* OldWindow = Old ? Old->window() : nullptr;
             QWidget* NowWindow = Now ? Now->window() : nullptr;
@@ -319,6 +319,14 @@ void TWinControl::RechainTabOrder()
 {
     for (std::size_t I = 0; I + 1 < FTabList.size(); ++I)
         QWidget::setTabOrder(FTabList[I], FTabList[I + 1]);
+}
+
+void TWinControl::SetControlStyle(TControlStyle Value)
+{
+    FControlStyle = Value;
+    // A window that erases its background itself needs no fill from Qt beneath the erase.
+    if (isWindow())
+        setAttribute(Qt::WA_OpaquePaintEvent, !FControlStyle.Contains(csOpaque));
 }
 
 void TWinControl::Invalidate()

@@ -132,7 +132,7 @@ public:
     void SetTabOrder(int Value);
 
     TControlStyle ControlStyle() const { return FControlStyle; }
-    void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
+    void SetControlStyle(TControlStyle Value);
 
     // Data of the host's own; the control never reads it.
     int Tag() const { return FTag; }
@@ -245,7 +245,9 @@ protected:
     // The control's layout direction changed, on itself, a parent or the application; the
     // inherited handler does nothing.
     virtual void CMBiDiModeChanged() {}
-    // The background is to be erased; the inherited handler fills it with Color.
+    // The background is to be erased; the inherited handler fills it with Color. A window
+    // (a form) that erases leaves its background to this handler alone, so an override there
+    // must fill the whole client area or leave what was shown before.
     virtual void WMEraseBkgnd(TWMEraseBkgnd& Message);
 
     // Input operations; the inherited ones raise the matching events.
@@ -369,7 +371,7 @@ protected:
 
     void PaintWindow(TCanvas& ACanvas) override;
     // Runs Stage with Canvas() being ACanvas, as PaintWindow runs Paint: for a control that
-    // draws a part of itself apart from the rest.
+    // draws one stage of itself apart from the rest.
     void PaintOn(TCanvas& ACanvas, const std::function<void()>& Stage);
 
 private:

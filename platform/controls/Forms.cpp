@@ -41,20 +41,30 @@ namespace {
 
 // A picture kept as its raw pixels: a square of premultiplied ARGB pixels of four
 // little-endian bytes each, row by row from the top; its side follows from its size. Taking
-// it costs a copy where a compressed image would cost decoding (and Qt's image plug-ins).
-const QLatin1StringView RawPictureSuffix(".argb");
+// it decodes nothing, where a compressed image would cost decoding (and Qt's image plug-ins).
+bool IsRawPicture(const QString& Name)
+{
+    return Name.endsWith(QLatin1String(".argb"));
+}
 
 void AddRawPicture(QIcon& Icon, const QString& ResourcePath)
 {
-    const QByteArray Bytes = QResource(ResourcePath).uncompressedData();
+    QByteArray Bytes = QResource(ResourcePath).uncompressedData();
     const auto Side = static_cast<int>(std::lround(std::sqrt(Bytes.size() / 4.0)));
     if (Side <= 0 || qsizetype(Side) * Side * 4 != Bytes.size()) {
         qWarning("%s: %lld bytes are not a square of 32-bit pixels", qPrintable(ResourcePath),
                  static_cast<long long>(Bytes.size()));
         return;
     }
-    const auto* Data = reinterpret_cast<const uchar*>(Bytes.constData());
-    QImage Picture(Data, Side, Side, Side * 4, QImage::Format_ARGB32_Premultiplied);
+    // The pixels stay where they are (in the program itself, for a resource stored unpacked):
+    // the picture holds on to them, and the icon's pixmap shares them. Pixels must lie on
+    // their own 4-byte boundaries; bytes that do not are copied to ones that do.
+    if (reinterpret_cast<quintptr>(Bytes.constData()) % alignof(quint32) != 0)
+        Bytes = QByteArray(Bytes.constData(), Bytes.size());
+    auto* Held = new QByteArray(std::move(Bytes));
+    QImage Picture(
+        reinterpret_cast<const uchar*>(Held->constData()), Side, Side, Side * 4, QImage::Format_ARGB32_Premultiplied,
+        [](void* Info) { delete static_cast<QByteArray*>(Info); }, Held);
     if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
         Picture = Picture.copy();
         for (int Y = 0; Y < Side; ++Y) {
@@ -121,7 +131,7 @@ TForm::TForm(QWidget* AOwner)
     setWindowFlag(Qt::Window);
     // The erase fills the whole client area with Color before anything else is painted:
     // Qt's own fill of a window's background would be painted over at once.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    SetControlStyle(ControlStyle());
     // A form has a font of its own, which its controls may follow.
     SetParentFont(false);
     SetColor(clBtnFace);
@@ -221,7 +231,7 @@ TApplication::TApplication(int& argc, char** argv)
     QIcon Icon;
     for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files)) {
         const QString Path = QStringLiteral(":/MAINICON/") + Name;
-        if (Name.endsWith(RawPictureSuffix))
+        if (IsRawPicture(Name))
             AddRawPicture(Icon, Path);
         else
             Icon.addFile(Path);

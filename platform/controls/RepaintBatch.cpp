@@ -1,6 +1,8 @@
 #include "RepaintBatch.h"
 
-#include <algorithm>
+#include <QGraphicsEffect>
+#include <QThread>
+
 #include <map>
 
 namespace Platform {
@@ -9,17 +11,28 @@ namespace {
 
 TRepaintBatch* Innermost = nullptr;
 
-// Whether Widget is painted into its window's own surface at an offset: a widget with a
-// native window of its own, or inside one, keeps its own repaint.
+int LoopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+// Whether repainting the widget's rectangle of its window repaints all it shows. A widget
+// under a graphics effect keeps its own repaint: the effect may draw beyond the widget (a
+// shadow), where only the widget's own repaint reaches.
 bool PaintsIntoWindow(const QWidget* Widget)
 {
-    return !Widget->isWindow() && Widget->nativeParentWidget() == Widget->window() && !Widget->internalWinId();
+    if (Widget->isWindow())
+        return false;
+    for (const QWidget* W = Widget; W && !W->isWindow(); W = W->parentWidget())
+        if (W->graphicsEffect())
+            return false;
+    return true;
 }
 
 } // namespace
 
 TRepaintBatch::TRepaintBatch()
-    : FOuter(Innermost)
+    : FOuter(Innermost), FLoopLevel(LoopLevel())
 {
     Innermost = this;
 }
@@ -35,7 +48,7 @@ TRepaintBatch::~TRepaintBatch()
 
 bool TRepaintBatch::Gather(QWidget* Widget)
 {
-    if (!Innermost)
+    if (!Innermost || Innermost->FLoopLevel != LoopLevel())
         return false;
     Innermost->FWidgets.emplace_back(Widget);
     return true;

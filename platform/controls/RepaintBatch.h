@@ -1,9 +1,9 @@
 // Repaints asked for together, handed to Qt as one area per window. A focus move marks every
-// control of the form for repainting; asked one by one, Qt merges the controls' rectangles
+// switch of the form for repainting; asked one by one, Qt merges the controls' rectangles
 // into its dirty and flush regions one at a time, and that merging of many small separate
-// rectangles costs more than painting them. One rectangle round them all repaints the same
-// controls (and the window's background between them, as it would be painted anyway under
-// controls that do not cover their bounds).
+// rectangles costs more than painting them. One rectangle round them all repaints them, and
+// with them whatever else lies inside it: the window's background between them, and any
+// other widget there.
 #pragma once
 
 #include <QPointer>
@@ -29,6 +29,9 @@ private:
 
     std::vector<QPointer<QWidget>> FWidgets;
     TRepaintBatch* FOuter;
+    // The event loop the batch was opened in. A handler that runs a loop of its own (a modal
+    // dialog) must see its repaints done, not held until the batch ends.
+    int FLoopLevel;
 };
 
 } // namespace Platform

@@ -19,6 +19,7 @@ struct TSpan {
     std::int64_t Left;
     std::int64_t Right;
     bool Empty() const { return Left >= Right; }
+    bool operator==(const TSpan&) const = default;
 };
 
 // Rectangle edges in device pixels, wide enough for any logical edge at any scale.
@@ -96,13 +97,14 @@ TBounds ReachableBounds(const QPainter& Painter)
 }
 
 // Fills the device pixels [Left, Right) of device row Y, cut to what the painter can reach.
-void FillRun(QPainter& Painter, const TDeviceGrid& Grid, const TBounds& Bounds, std::int64_t Y, std::int64_t Left,
-             std::int64_t Right, const QColor& Color)
+// Fills the device pixels from Left to Right of the rows Top to Bottom (exclusive).
+void FillRun(QPainter& Painter, const TDeviceGrid& Grid, const TBounds& Bounds, std::int64_t Top, std::int64_t Bottom,
+             std::int64_t Left, std::int64_t Right, const QColor& Color)
 {
     Left = std::max(Left, Bounds.Left);
     Right = std::min(Right, Bounds.Right);
     if (Left < Right)
-        Painter.fillRect(Grid.Logical({Left, Y, Right, Y + 1}), Color);
+        Painter.fillRect(Grid.Logical({Left, Top, Right, Bottom}), Color);
 }
 
 // A held device edge as the framework's 32-bit coordinate.
@@ -246,26 +248,48 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3)
     FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // A pixel of the shape is outline when the shape does not reach a pen's width beyond it
     // across or along its column; since the shape is convex, each row is outline at both
-    // ends and fill in between.
-    for (std::int64_t Y = std::max(Outer.Top, Bounds.Top); Y < std::min(Outer.Bottom, Bounds.Bottom); ++Y) {
-        const TSpan Here = Shape.Row(Y);
+    // ends and fill in between. Rows laid out alike are filled as one band: the straight
+    // sides are most of a rounded rectangle's rows.
+    struct TRowRuns {
+        TSpan Here;
+        TSpan Inside;
+        bool operator==(const TRowRuns&) const = default;
+    };
+    const auto FillBand = [&](const TRowRuns& Runs, std::int64_t BandTop, std::int64_t BandBottom) {
+        const auto& [Here, Inside] = Runs;
         if (Here.Empty())
-            continue;
+            return;
+        if (Inside.Empty()) {
+            FillRun(FPainter, Grid, Bounds, BandTop, BandBottom, Here.Left, Here.Right, PenColor);
+            return;
+        }
+        FillRun(FPainter, Grid, Bounds, BandTop, BandBottom, Here.Left, Inside.Left, PenColor);
+        if (Fill)
+            FillRun(FPainter, Grid, Bounds, BandTop, BandBottom, Inside.Left, Inside.Right, BrushColor);
+        FillRun(FPainter, Grid, Bounds, BandTop, BandBottom, Inside.Right, Here.Right, PenColor);
+    };
+    const std::int64_t First = std::max(Outer.Top, Bounds.Top);
+    const std::int64_t Last = std::min(Outer.Bottom, Bounds.Bottom);
+    TRowRuns Band{};
+    std::int64_t Start = First;
+    for (std::int64_t Y = First; Y < Last; ++Y) {
+        const TSpan Here = Shape.Row(Y);
         TSpan Inside{Here.Left + LeftPen, Here.Right - RightPen};
-        for (std::int64_t Near = Y - TopPen; Near <= Y + BottomPen && !Inside.Empty(); ++Near) {
+        for (std::int64_t Near = Y - TopPen; Near <= Y + BottomPen && !Here.Empty() && !Inside.Empty(); ++Near) {
             const TSpan There = Shape.Row(Near);
             Inside = There.Empty() ? TSpan{Here.Right, Here.Right}
                                    : TSpan{std::max(Inside.Left, There.Left), std::min(Inside.Right, There.Right)};
         }
-        if (Inside.Empty()) {
-            FillRun(FPainter, Grid, Bounds, Y, Here.Left, Here.Right, PenColor);
+        const TRowRuns Row{Here, Inside};
+        if (Y > First && Row == Band)
             continue;
-        }
-        FillRun(FPainter, Grid, Bounds, Y, Here.Left, Inside.Left, PenColor);
-        if (Fill)
-            FillRun(FPainter, Grid, Bounds, Y, Inside.Left, Inside.Right, BrushColor);
-        FillRun(FPainter, Grid, Bounds, Y, Inside.Right, Here.Right, PenColor);
+        if (Y > First)
+            FillBand(Band, Start, Y);
+        Band = Row;
+        Start = Y;
     }
+    if (First < Last)
+        FillBand(Band, Start, Last);
     FPainter.restore();
 }
 
@@ -384,8 +408,8 @@ int DrawTextW(HDC DC, const String& Text, int Count, TRect& R, unsigned Format)
     else
         Flags |= Qt::TextDontClip;
     // Laying the text out is most of the work: the text's cell comes from the one layout that
-    // draws it, unless an opaque background must go under it first (or there is no text,
-    // which Qt does not lay out to draw, yet has the height of a line).
+    // draws it, unless an opaque background must go under it first. An empty text Qt neither
+    // lays out nor draws; its cell (an empty one at the box) comes from boundingRect.
     const bool Opaque = DC->FBkMode == OPAQUE && !Shown.isEmpty();
     QRect Cell;
     if (Opaque || Shown.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStringList>
 
 namespace Platform {
@@ -34,14 +35,15 @@ public:
     }
     void AddFixup(std::function<void()> Fixup) const override
     {
-        // A fixup fails in the name of the property that asked for it.
-        FFixups.push_back([Fixup = std::move(Fixup), Where = Where(), Place = FPlace] {
+        // A fixup fails in the name of the property that asked for it; the stored description
+        // outlives the fixups, which run at the end of the load.
+        FFixups.push_back([Fixup = std::move(Fixup), Path = *FWherePath, Property = FWhereProperty, Place = FPlace] {
             try {
                 Fixup();
             } catch (const EReadError&) {
                 throw;
             } catch (const Exception& E) {
-                throw EReadError(Where, Place, E.Message());
+                throw EReadError(StoredPropertyPath(Path, *Property), Place, E.Message());
             }
         });
     }
@@ -60,8 +62,9 @@ private:
     QHash<String, QPointer<QObject>> FByName;
     std::vector<TPersistent*> FComponents;
     mutable std::vector<std::function<void()>> FFixups;
-    // The property being assigned, for fixups it asks for. Its path is spelled out only when
-    // a message needs it: loading a form asks for none.
+    // The property being assigned (set only while ReadProperties assigns it), for the
+    // messages and fixups it may give rise to. Its path is spelled out only for a message:
+    // a form that loads without error spells out none.
     String Where() const { return StoredPropertyPath(*FWherePath, *FWhereProperty); }
     const String* FWherePath = nullptr;
     const TStoredProperty* FWhereProperty = nullptr;
@@ -89,6 +92,11 @@ const TClassInfo& TLoader::ClassOf(const TStoredObject& Record, const String& Pa
 
 void TLoader::ReadProperties(TPersistent& Object, const TClassInfo& Class, const TStoredObject& Record, const String& Path)
 {
+    // Path lives only for this call.
+    const QScopeGuard Done([this] {
+        FWherePath = nullptr;
+        FWhereProperty = nullptr;
+    });
     for (const TStoredProperty& P : Record.Properties) {
         FWherePath = &Path;
         FWhereProperty = &P;
@@ -98,10 +106,10 @@ void TLoader::ReadProperties(TPersistent& Object, const TClassInfo& Class, const
         const TClassInfo* TargetClass = &Class;
         QStringView Rest(P.Name);
         for (qsizetype Dot = Rest.indexOf(u'.'); Dot >= 0; Dot = Rest.indexOf(u'.')) {
-            const QStringView Part = Rest.left(Dot);
-            const TPropInfo* Sub = TargetClass->FindProperty(Part);
+            const QStringView Step = Rest.left(Dot);
+            const TPropInfo* Sub = TargetClass->FindProperty(Step);
             if (!Sub || !Sub->SubClass)
-                throw EReadError(Where(), P.Place, QStringLiteral("%1 has no object property %2").arg(TargetClass->ClassName(), Part));
+                throw EReadError(Where(), P.Place, QStringLiteral("%1 has no object property %2").arg(TargetClass->ClassName(), Step));
             Target = Sub->SubObject(*Target);
             TargetClass = Sub->SubClass;
             Rest = Rest.mid(Dot + 1);

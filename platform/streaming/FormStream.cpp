@@ -73,8 +73,8 @@ bool IsPropertyName(const String& S)
 {
     if (S.size() > MaxShortString)
         return false;
-    for (const QStringView Part : QStringTokenizer(S, u'.'))
-        if (!IsIdentifier(Part))
+    for (const QStringView Name : QStringTokenizer(S, u'.'))
+        if (!IsIdentifier(Name))
             return false;
     return true;
 }

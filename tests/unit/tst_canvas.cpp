@@ -249,9 +249,11 @@ void TestCanvas::drawTextReturnsTheSameHeightWithAndWithoutBackground()
             for (const int Mode : {TRANSPARENT, OPAQUE}) {
                 Render(120, 40, [&](TCanvas& C) {
                     UseTextFont(C);
-                    SetBkMode(C.Handle(), Mode);
+                    // One handle: taking it again would set the mode from the brush.
+                    const HDC DC = C.Handle();
+                    SetBkMode(DC, Mode);
                     TRect R{10, 5, 110, 35};
-                    Heights[Mode == OPAQUE] = DrawTextW(C.Handle(), Text, -1, R, Format);
+                    Heights[Mode == OPAQUE] = DrawTextW(DC, Text, -1, R, Format);
                 });
             }
             QVERIFY2((Heights[0] > 0) == !Text.isEmpty() && Heights[0] == Heights[1],

@@ -453,6 +453,9 @@ private slots:
         Third->SetParent(F.Form.get());
         Third->SetBounds(120, 150, 50, 20);
         QTest::qWait(20);
+        // Nothing left to paint before the focus moves.
+        F.Form->repaint();
+        QCoreApplication::processEvents();
         PaintEvents Painted;
         F.Switch->installEventFilter(&Painted);
         Second->installEventFilter(&Painted);

@@ -215,6 +215,12 @@ private slots:
             << "Error reading TestForm.Duoflip1.Radiu at line 10, column 5: TDuoflip has no property Radiu";
         QTest::newRow("unknown sub-property") << WithReplaced("Radius = 4", "Font.Colour = 4")
             << "Error reading TestForm.Duoflip1.Font.Colour at line 10, column 5: TFont has no property Colour";
+        QTest::newRow("unknown object property") << WithReplaced("Radius = 4", "Fnt.Color = 4")
+            << "Error reading TestForm.Duoflip1.Fnt.Color at line 10, column 5: TDuoflip has no object property Fnt";
+        QTest::newRow("property of a value") << WithReplaced("Radius = 4", "Radius.X = 4")
+            << "Error reading TestForm.Duoflip1.Radius.X at line 10, column 5: TDuoflip has no object property Radius";
+        QTest::newRow("three steps, last unknown") << WithReplaced("Radius = 4", "Font.Color.Red = 4")
+            << "Error reading TestForm.Duoflip1.Font.Color.Red at line 10, column 5: TFont has no object property Color";
         QTest::newRow("radius out of range") << WithReplaced("Radius = 4", "Radius = 300")
             << "Error reading TestForm.Duoflip1.Radius at line 10, column 5: value 300 is out of range 0..255";
         QTest::newRow("slider width negative") << WithReplaced("SliderWidth = 30", "SliderWidth = -1")

@@ -104,10 +104,18 @@ private slots:
             QTest::mouseMove(S.Themed, QPoint(10, 10));
             QTRY_VERIFY(S.Themed->MouseHover());
         });
-        Row("focus", [](TSwitches& S) {
-            S.Classic->SetFocus();
-            QTRY_VERIFY(S.Classic->Focused());
-        });
+        // The focus marks drawn over the copied pictures, at whole and fractional ratios.
+        for (const qreal Scale : {1.0, 1.5, 2.0}) {
+            const QByteArray At = " at " + QByteArray::number(Scale);
+            Row(("classic focus" + At).constData(), [](TSwitches& S) {
+                S.Classic->SetFocus();
+                QTRY_VERIFY(S.Classic->Focused());
+            }, Scale);
+            Row(("round focus" + At).constData(), [](TSwitches& S) {
+                S.Round->SetFocus();
+                QTRY_VERIFY(S.Round->Focused());
+            }, Scale);
+        }
         Row("enabled", [](TSwitches& S) { S.Round->SetEnabled(false); });
         Row("size", [](TSwitches& S) { S.Classic->SetBounds(10, 10, 70, 30); });
         Row("on colour", [](TSwitches& S) {

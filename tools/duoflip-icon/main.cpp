@@ -4,11 +4,11 @@
 // SIZE premultiplied ARGB pixels of four little-endian bytes each, row by row from the top.
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -79,11 +79,10 @@ int main(int argc, char** argv)
         const QImage Icon = DrawIcon(Size);
         const QString Png = Out.filePath(QStringLiteral("duoflip-%1.png").arg(Size));
         const QString Raw = Out.filePath(QStringLiteral("duoflip-%1.argb").arg(Size));
-        for (const QString& Path : {Png, Raw}) {
-            if (!(Path == Png ? Icon.save(Path, "PNG") : WriteRawPixels(Icon, Path))) {
-                std::fprintf(stderr, "duoflip-icon: cannot write %s\n", qPrintable(Path));
-                return 1;
-            }
+        const QString Failed = !Icon.save(Png, "PNG") ? Png : !WriteRawPixels(Icon, Raw) ? Raw : QString();
+        if (!Failed.isEmpty()) {
+            std::fprintf(stderr, "duoflip-icon: cannot write %s\n", qPrintable(Failed));
+            return 1;
         }
     }
     return 0;
