@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Counts, with valgrind's callgrind, the instructions the demo spends to its first frame and
 # per focus move by Tab, side by side with a stock Qt window of 32 check boxes doing the same
-# job (bench/stock_form2.cpp), and measures both programs' peak memory. Instruction counts
+# job (bench/stock_form2.cpp), and measures both programs' peak memory. A third column is the
+# stock window with the demo's five caption fonts (--demo-fonts): what those fonts alone add. Instruction counts
 # repeat to a fraction of a percent on a busy machine, where times swing by half.
 #
 # - First frame: from exec (the dynamic loader's first instruction) to the return from the
@@ -57,7 +58,7 @@ def totals(path):
 
 
 def callgrind(x, out, program, *options):
-    return x.start("valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *options, program)
+    return x.start("valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", *options, *program)
 
 
 def wait_for_window(x, title):
@@ -121,7 +122,7 @@ def per_tab(program):
 
 def peak_rss_of(program):
     with XSession() as x:
-        timed = x.start("/usr/bin/time", "-v", program)
+        timed = x.start("/usr/bin/time", "-v", *program)
         window, _ = wait_for_painted_window(x, "Form2")
         time.sleep(1.0)
         x.close_window(window)
@@ -133,12 +134,13 @@ figures = []
 for name, unit, measure in (("instructions from exec to the first frame flushed to the X server", "M", first_frame),
                             (f"instructions per focus move by Tab, with its repaint (mean of {TABS})", "M", per_tab),
                             ("peak resident memory", "MiB", peak_rss_of)):
-    stock, demo = measure(STOCK), measure(DEMO)
-    figures.append((name, unit, stock, demo))
+    stock, fonts, demo = measure([STOCK]), measure([STOCK, "--demo-fonts"]), measure([DEMO])
+    figures.append((name, unit, stock, fonts, demo))
 
-print("| figure | stock Qt window | demo | ratio |")
-print("|---|---:|---:|---:|")
-for name, unit, stock, demo in figures:
+print("| figure | stock Qt window | stock, demo's fonts | demo | ratio to stock |")
+print("|---|---:|---:|---:|---:|")
+for name, unit, stock, fonts, demo in figures:
     scale = 1e6 if unit == "M" else 1024
-    print(f"| {name} | {stock / scale:.2f} {unit} | {demo / scale:.2f} {unit} | ×{demo / stock:.2f} |")
+    print(f"| {name} | {stock / scale:.2f} {unit} | {fonts / scale:.2f} {unit} (×{fonts / stock:.2f}) "
+          f"| {demo / scale:.2f} {unit} | ×{demo / stock:.2f} |")
 PY
