@@ -93,7 +93,7 @@ void ConnectFocusNotification()
         // Signals are no message handler's business: errors raised by the controls' handlers
         // are caught and shown here, as everywhere else.
         try {
-            // The controls that repaint for it (every switch does) repaint as one area.
+            // The controls that repaint for it repaint as one area, however many they are.
             const TRepaintBatch Batch;
             QWidget* OldWindow = Old ? Old->window() : nullptr;
             QWidget* NowWindow = Now ? Now->window() : nullptr;

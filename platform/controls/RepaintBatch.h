@@ -1,5 +1,5 @@
-// Repaints asked for together, handed to Qt as one area per window. A focus move marks every
-// switch of the form for repainting; asked one by one, Qt merges the controls' rectangles
+// Repaints asked for together, handed to Qt as one area per window. A focus move may mark
+// every control of a form for repainting; asked one by one, Qt merges the controls' rectangles
 // into its dirty and flush regions one at a time, and that merging of many small separate
 // rectangles costs more than painting them. One rectangle round them all repaints them, and
 // with them whatever else lies inside it: the window's background between them, and any
