@@ -2,10 +2,10 @@
 
 #include "Colors.h"
 #include "SysUtils.h"
+#include "WideRect.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Korvane_Duoflip {
 
@@ -62,11 +62,8 @@ void PaintGlass(TCanvas& Canvas, const TRect& Rect, TColor GlassColor, TColor Ba
     // band ends on the device row where its last logical row ends.
     const TRect Device = Canvas.DevicePixels(Rect);
     const std::int64_t H = Device.Height();
-    const std::int64_t BandEnd = std::int64_t(Rect.Top) + BandHeight;
     const TRect Band = Canvas.DevicePixels(
-        TRect{Rect.Left, Rect.Top, Rect.Right,
-              static_cast<std::int32_t>(std::clamp<std::int64_t>(BandEnd, std::numeric_limits<std::int32_t>::min(),
-                                                                 std::numeric_limits<std::int32_t>::max()))});
+        Narrowed(TWideRect{Rect.Left, Rect.Top, Rect.Right, std::int64_t(Rect.Top) + BandHeight}));
     const std::int64_t DeviceBand = Band.Height();
 
     // Only the rows and columns that can show are made: a switch far larger than its window

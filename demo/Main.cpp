@@ -6,6 +6,14 @@ namespace Main {
 
 using namespace Platform;
 
+namespace {
+
+// The largest size the window takes: an 8K screen's.
+constexpr int MaxWindowWidth = 7680;
+constexpr int MaxWindowHeight = 4320;
+
+} // namespace
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* AOwner)

@@ -14,10 +14,6 @@ class TForm2 : public Platform::TForm {
 public:
     explicit TForm2(QWidget* AOwner = nullptr);
 
-    // The largest size the window takes: an 8K screen's.
-    static constexpr int MaxWindowWidth = 7680;
-    static constexpr int MaxWindowHeight = 4320;
-
     static const Platform::TClassInfo& ClassInfo();
     // The published fields, in stored order; each names its switch and its class.
     static const Platform::TFieldTable& Fields();

@@ -3,8 +3,6 @@
 #include "Main.h"
 #include "SysUtils.h"
 
-#include <QtGlobal>
-
 #include <cstdio>
 #include <string>
 

@@ -96,8 +96,8 @@ TBounds ReachableBounds(const QPainter& Painter)
             std::int64_t(Area.bottom()) + 1 + 2};
 }
 
-// Fills the device pixels [Left, Right) of device row Y, cut to what the painter can reach.
-// Fills the device pixels from Left to Right of the rows Top to Bottom (exclusive).
+// Fills the device pixels [Left, Right) of the device rows [Top, Bottom), cut to what the
+// painter can reach.
 void FillRun(QPainter& Painter, const TDeviceGrid& Grid, const TBounds& Bounds, std::int64_t Top, std::int64_t Bottom,
              std::int64_t Left, std::int64_t Right, const QColor& Color)
 {

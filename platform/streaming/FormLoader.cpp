@@ -37,13 +37,13 @@ public:
     {
         // A fixup fails in the name of the property that asked for it; the stored description
         // outlives the fixups, which run at the end of the load.
-        FFixups.push_back([Fixup = std::move(Fixup), Path = *FWherePath, Property = FWhereProperty, Place = FPlace] {
+        FFixups.push_back([Fixup = std::move(Fixup), Path = *FWherePath, Property = FWhereProperty] {
             try {
                 Fixup();
             } catch (const EReadError&) {
                 throw;
             } catch (const Exception& E) {
-                throw EReadError(StoredPropertyPath(Path, *Property), Place, E.Message());
+                throw EReadError(StoredPropertyPath(Path, *Property), Property->Place, E.Message());
             }
         });
     }
@@ -62,13 +62,11 @@ private:
     QHash<String, QPointer<QObject>> FByName;
     std::vector<TPersistent*> FComponents;
     mutable std::vector<std::function<void()>> FFixups;
-    // The property being assigned (set only while ReadProperties assigns it), for the
-    // messages and fixups it may give rise to. Its path is spelled out only for a message:
-    // a form that loads without error spells out none.
-    String Where() const { return StoredPropertyPath(*FWherePath, *FWhereProperty); }
+    // The property being assigned (set only while ReadProperties assigns it), for the fixups
+    // it may ask for. Its path is spelled out only for a message: a form that loads without
+    // error spells out none.
     const String* FWherePath = nullptr;
     const TStoredProperty* FWhereProperty = nullptr;
-    TStoredPlace FPlace;
 };
 
 const TFieldInfo* TLoader::FieldOf(const String& Name) const
@@ -100,7 +98,7 @@ void TLoader::ReadProperties(TPersistent& Object, const TClassInfo& Class, const
     for (const TStoredProperty& P : Record.Properties) {
         FWherePath = &Path;
         FWhereProperty = &P;
-        FPlace = P.Place;
+        const auto Where = [&] { return StoredPropertyPath(Path, P); };
         // "Font.Color" walks to the Font object first.
         TPersistent* Target = &Object;
         const TClassInfo* TargetClass = &Class;

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringTokenizer>
 
+#include <algorithm>
+
 namespace Platform {
 
 namespace {
@@ -83,6 +85,9 @@ String ShortStringFault(const String& S)
 {
     if (S.size() > MaxShortString)
         return QStringLiteral("a string of %1 characters is longer than %2").arg(S.size()).arg(MaxShortString);
+    // Most strings have no such character: only a string that does is counted in characters.
+    if (std::all_of(S.cbegin(), S.cend(), [](QChar C) { return C.unicode() <= 0xFF; }))
+        return String();
     // Positions and names are of characters, not of the halves of a surrogate pair.
     const QList<uint> Characters = S.toUcs4();
     for (qsizetype I = 0; I < Characters.size(); ++I)

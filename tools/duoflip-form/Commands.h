@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace DuoflipForm {
 
 struct EUsage {};
@@ -12,17 +14,18 @@ struct EUsage {};
 struct TCommand {
     const char* Name;
     const char* Arguments; // as the usage line shows them
-    int (*Run)(const QStringList& Args);
+    // Files: the arguments after the command; Scale: the value of --scale, if given.
+    int (*Run)(const QStringList& Files, const std::optional<QString>& Scale);
     bool NeedsWidgets; // runs with a (headless) GUI application
 };
 
 // convert IN OUT: reads IN in either form, recognised by its first bytes, and writes OUT in
-// the other one.
-int RunConvert(const QStringList& Args);
+// the other one. It takes no --scale.
+int RunConvert(const QStringList& Files, const std::optional<QString>& Scale);
 
 // render [--scale S] IN OUT.png: builds the window IN describes, without showing it on any
 // screen, and writes a picture of its client area, drawn exactly as the demo draws it on a
 // screen of device pixel ratio S (1 unless given).
-int RunRender(const QStringList& Args);
+int RunRender(const QStringList& Files, const std::optional<QString>& Scale);
 
 } // namespace DuoflipForm

@@ -7,12 +7,12 @@
 
 namespace DuoflipForm {
 
-int RunConvert(const QStringList& Args)
+int RunConvert(const QStringList& Files, const std::optional<QString>& Scale)
 {
-    if (Args.size() != 2)
+    if (Files.size() != 2 || Scale)
         throw EUsage();
-    const QString& InPath = Args[0];
-    const TOutputFile Output(InPath, Args[1]);
+    const QString& InPath = Files[0];
+    const TOutputFile Output(InPath, Files[1]);
 
     const QByteArray Input = ReadInput(InPath);
     const bool FromBinary = Platform::IsBinaryForm(Input);

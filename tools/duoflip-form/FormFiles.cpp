@@ -1,4 +1,4 @@
-// Reading and writing the files the commands work on.
+// Reading the files the commands work on.
 #include "FormFiles.h"
 
 #include "SysUtils.h"

@@ -1,5 +1,5 @@
-// Reading and writing the files the commands work on; failures raise Platform::Exception
-// naming the file.
+// Reading the files the commands work on (OutputFile writes them); failures raise
+// Platform::Exception naming the file.
 #pragma once
 
 #include "FormStream.h"

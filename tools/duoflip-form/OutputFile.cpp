@@ -2,7 +2,6 @@
 
 #include "SysUtils.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -71,7 +70,7 @@ mode_t NewFileMode()
 } // namespace
 
 TOutputFile::TOutputFile(const QString& InPath, const QString& OutPath)
-    : FShownPath(OutPath), FTarget(QFile::encodeName(OutPath))
+    : FShownPath(OutPath), FTarget(QFile::encodeName(OutPath)), FMode(NewFileMode())
 {
     if (OutPath.isEmpty())
         Fail(QStringLiteral("''"), QStringLiteral("no file name given"));
@@ -99,7 +98,6 @@ TOutputFile::TOutputFile(const QString& InPath, const QString& OutPath)
             FTarget = Link;
             continue;
         }
-        FExists = true;
         FMode = Info.st_mode & 07777;
         if (S_ISCHR(Info.st_mode) || S_ISBLK(Info.st_mode) || S_ISFIFO(Info.st_mode))
             FInPlace = true;
@@ -137,7 +135,7 @@ void TOutputFile::Write(const QByteArray& Data) const
         Fail(FShownPath, Reason(Error));
     }
     int Error = 0;
-    if (::fchmod(Fd, FExists ? FMode : NewFileMode()) != 0)
+    if (::fchmod(Fd, FMode) != 0)
         Error = errno;
     if (Error == 0)
         Error = WriteAll(Fd, Data);

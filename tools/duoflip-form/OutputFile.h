@@ -27,8 +27,7 @@ private:
     QString FShownPath;   // as the user named it
     QByteArray FTarget;   // the file finally written, links followed
     bool FInPlace = false;
-    bool FExists = false;
-    unsigned FMode = 0;   // permissions of the file replaced
+    unsigned FMode = 0;   // permissions of the file replaced, or those a new file gets
 };
 
 } // namespace DuoflipForm

@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QImageWriter>
-#include <QPainter>
 #include <QWindow>
 
 #include <cmath>
@@ -35,20 +34,16 @@ void ShowAndSettle(Platform::TForm& Form)
     QCoreApplication::processEvents();
 }
 
-// Takes "--scale S" out of Args: the device pixel ratio the picture is drawn at, 1 when the
-// option is not given. Ratios beyond 8 would only make pictures no screen shows.
-double TakeScale(QStringList& Args)
+// The device pixel ratio the picture is drawn at: the value of --scale, 1 when the option is
+// not given. Ratios beyond 8 would only make pictures no screen shows.
+double ScaleOf(const std::optional<QString>& Value)
 {
-    const qsizetype At = Args.indexOf(QStringLiteral("--scale"));
-    if (At < 0)
+    if (!Value)
         return 1;
-    if (At + 1 >= Args.size())
-        throw EUsage();
     bool Ok = false;
-    const double Scale = Args[At + 1].toDouble(&Ok);
+    const double Scale = Value->toDouble(&Ok);
     if (!Ok || !std::isfinite(Scale) || Scale < 0.5 || Scale > 8)
-        throw Platform::Exception(QStringLiteral("--scale %1: not a device pixel ratio from 0.5 to 8").arg(Args[At + 1]));
-    Args.remove(At, 2);
+        throw Platform::Exception(QStringLiteral("--scale %1: not a device pixel ratio from 0.5 to 8").arg(*Value));
     return Scale;
 }
 
@@ -69,14 +64,13 @@ QImage Picture(Platform::TForm& Form, double Scale, QSize Size)
 
 } // namespace
 
-int RunRender(const QStringList& Arguments)
+int RunRender(const QStringList& Files, const std::optional<QString>& ScaleOption)
 {
-    QStringList Args = Arguments;
-    const double Scale = TakeScale(Args);
-    if (Args.size() != 2)
+    const double Scale = ScaleOf(ScaleOption);
+    if (Files.size() != 2)
         throw EUsage();
-    const QString& InPath = Args[0];
-    const QString& OutPath = Args[1];
+    const QString& InPath = Files[0];
+    const QString& OutPath = Files[1];
     const TOutputFile Output(InPath, OutPath);
     const QByteArray Format = PictureFormatFor(OutPath);
     const Platform::TStoredObject Root = ReadDescription(InPath, ReadInput(InPath));

@@ -41,9 +41,8 @@ QString UsageLine(const TCommand* Only)
     return QStringLiteral("usage: ") + Forms.join(QStringLiteral(" | "));
 }
 
-const char* const HelpText =
-    "usage: duoflip-form convert IN OUT\n"
-    "       duoflip-form render [--scale S] IN OUT.png\n"
+// What the help says after the commands' usage lines.
+const char* const HelpDetails =
     "       duoflip-form --help | --version\n"
     "\n"
     "Tools for stored form descriptions (the binary stream and its text form).\n"
@@ -61,6 +60,17 @@ const char* const HelpText =
     "  --                   ends the options: later arguments are file names\n"
     "\n"
     "Exit code 0 on success; on failure one line on stderr and exit code 1.\n";
+
+// The help: every command's usage line, then what this text says.
+QString HelpText()
+{
+    QString Text;
+    for (const TCommand& Command : Commands)
+        Text += QStringLiteral("%1duoflip-form %2 %3\n")
+                    .arg(Text.isEmpty() ? QStringLiteral("usage: ") : QStringLiteral("       "),
+                         QLatin1String(Command.Name), QLatin1String(Command.Arguments));
+    return Text + QLatin1String(HelpDetails);
+}
 
 // The command line as options and positional arguments. Options may stand anywhere, before
 // or after the command.
@@ -108,7 +118,7 @@ int main(int argc, char** argv)
         return Fail(E.Message());
     }
     if (Line.Help) {
-        std::fputs(HelpText, stdout);
+        std::fputs(qPrintable(HelpText()), stdout);
         return 0;
     }
     if (Line.Version) {
@@ -135,11 +145,8 @@ int main(int argc, char** argv)
     } else {
         App = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QStringList Args = Line.Positional.mid(1);
-    if (Line.Scale)
-        Args = QStringList{QStringLiteral("--scale"), *Line.Scale} + Args;
     try {
-        return Found->Run(Args);
+        return Found->Run(Line.Positional.mid(1), Line.Scale);
     } catch (const EUsage&) {
         return Fail(UsageLine(Found));
     } catch (const Platform::Exception& E) {
