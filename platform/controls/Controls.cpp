@@ -570,6 +570,11 @@ void TWinControl::keyPressEvent(QKeyEvent* Event)
     std::uint16_t Key = VirtualKeyOf(Event->key());
     const TAliveGuard Guard(this);
     KeyDown(Key, Shift);
+    // F1 asks for help unless a key handler took the key.
+    if (Key == VirtualKeyHelp && Guard.Alive()) {
+        RequestHelp(*this);
+        return;
+    }
     for (QChar Ch : Event->text()) {
         if (!Guard.Alive())
             return;

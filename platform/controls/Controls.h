@@ -9,6 +9,8 @@
 #include "Canvas.h"
 #include "Cursors.h"
 #include "Font.h"
+#include "Help.h"
+#include "Margins.h"
 #include "Persistent.h"
 #include "SizeConstraints.h"
 #include "Types.h"
@@ -50,6 +52,11 @@ using enum TAnchorKind;
 enum class TDragMode { dmManual, dmAutomatic };
 using enum TDragMode;
 
+// What dragging the control does. Docking is not provided: a control of dkDock is dragged
+// as one of dkDrag is.
+enum class TDragKind { dkDrag, dkDock };
+using enum TDragKind;
+
 enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 using enum TDragState;
 
@@ -69,6 +76,7 @@ using TDragOverEvent = std::function<void(TWinControl* Sender, QObject* Source, 
 using TDragDropEvent = std::function<void(TWinControl* Sender, QObject* Source, int X, int Y)>;
 using TStartDragEvent = std::function<void(TWinControl* Sender)>;
 using TEndDragEvent = std::function<void(TWinControl* Sender, QObject* Target, int X, int Y)>;
+using TStartDockEvent = std::function<void(TWinControl* Sender)>;
 
 // What the framework hands to the window before it exists: styles it may add to.
 struct TCreateParams {
@@ -148,6 +156,19 @@ public:
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool Value);
 
+    // The help F1 asks for (see Help.h): the keyword or the context number, as HelpType says.
+    THelpType HelpType() const { return FHelpType; }
+    void SetHelpType(THelpType Value) { FHelpType = Value; }
+    const String& HelpKeyword() const { return FHelpKeyword; }
+    void SetHelpKeyword(const String& Value) { FHelpKeyword = Value; }
+    int HelpContext() const { return FHelpContext; }
+    void SetHelpContext(int Value) { FHelpContext = Value; }
+
+    // Whether the control would show its parent's custom hint component. The framework has
+    // no custom hint components: tool tips are Qt's, so the flag is kept and nothing more.
+    bool ParentCustomHint() const { return FParentCustomHint; }
+    void SetParentCustomHint(bool Value) { FParentCustomHint = Value; }
+
     // crDefault shows whatever the parent shows.
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor Value);
@@ -162,6 +183,15 @@ public:
     TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors Value);
 
+    // The room kept around the control where it is aligned within its parent while
+    // AlignWithMargins is true. Controls here are placed by their bounds, their anchors or a
+    // Qt layout, none of which aligns them, so the margins are kept for the host (and scaled
+    // with the form) without moving the control.
+    bool AlignWithMargins() const { return FAlignWithMargins; }
+    void SetAlignWithMargins(bool Value) { FAlignWithMargins = Value; }
+    TMargins& Margins() { return FMargins; }
+    const TMargins& Margins() const { return FMargins; }
+
     // Limits every size the control takes: by SetBounds, by anchoring, by Qt.
     TSizeConstraints& Constraints() { return FConstraints; }
     const TSizeConstraints& Constraints() const { return FConstraints; }
@@ -170,6 +200,8 @@ public:
     // begins a drag instead of the press's usual handling.
     TDragMode DragMode() const { return FDragMode; }
     void SetDragMode(TDragMode Value) { FDragMode = Value; }
+    TDragKind DragKind() const { return FDragKind; }
+    void SetDragKind(TDragKind Value) { FDragKind = Value; }
     // Begins a drag of this control, at once or once the pointer has moved Threshold pixels
     // (a negative Threshold: the desktop's distance). Does nothing while any drag is on.
     void BeginDrag(bool Immediate, int Threshold = -1);
@@ -211,6 +243,9 @@ public:
     TDragOverEvent OnDragOver;
     TEndDragEvent OnEndDrag;
     TStartDragEvent OnStartDrag;
+    // Kept for the host and for stored descriptions; never raised, as nothing docks.
+    TEndDragEvent OnEndDock;
+    TStartDockEvent OnStartDock;
 
     // The form-wide focus notification: every control of the window whose focused control
     // changed receives it, through its parent chain.
@@ -349,6 +384,13 @@ private:
     bool FAnchoring = false;
     TSizeConstraints FConstraints;
     TDragMode FDragMode = dmManual;
+    TDragKind FDragKind = dkDrag;
+    THelpType FHelpType = htContext;
+    String FHelpKeyword;
+    int FHelpContext = 0;
+    bool FParentCustomHint = true;
+    bool FAlignWithMargins = false;
+    TMargins FMargins;
     QPointer<TPopupMenu> FPopupMenu;
     // Child controls in tab order.
     std::vector<TWinControl*> FTabList;

@@ -183,6 +183,11 @@ void TForm::ScaleBy(int M, int D)
                            Scale(Control->Width(), MaxControlExtent), Scale(Control->Height(), MaxControlExtent));
         if (!Control->ParentFont())
             Control->Font().SetHeight(Scale(Control->Font().Height(), MaxFontHeight));
+        TMargins& Margins = Control->Margins();
+        Margins.SetLeft(Scale(Margins.Left(), MaxControlExtent));
+        Margins.SetTop(Scale(Margins.Top(), MaxControlExtent));
+        Margins.SetRight(Scale(Margins.Right(), MaxControlExtent));
+        Margins.SetBottom(Scale(Margins.Bottom(), MaxControlExtent));
     }
     SetClientWidth(Scale(ClientWidth(), MaxControlExtent));
     SetClientHeight(Scale(ClientHeight(), MaxControlExtent));

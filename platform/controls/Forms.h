@@ -43,7 +43,8 @@ public:
     bool InsertChild(TPersistent& Child) override;
     // After loading, a layout made for another resolution is scaled to this one.
     void Loaded() override;
-    // Scales client size, the bounds of the controls on the form and every font by M / D.
+    // Scales client size, the bounds and margins of the controls on the form and every font
+    // by M / D.
     void ScaleBy(int M, int D);
 
     // Shows the window, placed as Position asks the first time.

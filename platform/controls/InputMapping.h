@@ -19,6 +19,9 @@ TShiftState MouseShiftState(const QMouseEvent& Event);
 // Modifier keys and the mouse buttons held while a key goes down or up.
 TShiftState KeyShiftState(const QKeyEvent& Event);
 std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton Button);
+// The virtual key code of F1, which asks for help.
+inline constexpr std::uint16_t VirtualKeyHelp = 0x70;
+
 // The 16-bit virtual key code of a Qt key; 0 for keys without one.
 std::uint16_t VirtualKeyOf(int Key);
 

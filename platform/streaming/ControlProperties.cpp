@@ -57,6 +57,11 @@ TPropInfo SubObjectProperty(const char* Name, const TClassInfo& Class, std::func
 
 namespace ControlProperties {
 
+TPropInfo AlignWithMargins()
+{
+    return P::Boolean("AlignWithMargins", &TWinControl::AlignWithMargins, &TWinControl::SetAlignWithMargins, false);
+}
+
 TPropInfo Left() { return P::Integer("Left", &TWinControl::Left, &TWinControl::SetLeft, {}, -MaxControlOffset, MaxControlOffset); }
 TPropInfo Top() { return P::Integer("Top", &TWinControl::Top, &TWinControl::SetTop, {}, -MaxControlOffset, MaxControlOffset); }
 TPropInfo Width() { return P::Integer("Width", &TWinControl::Width, &TWinControl::SetWidth, {}, 0, MaxControlExtent); }
@@ -64,6 +69,35 @@ TPropInfo Height() { return P::Integer("Height", &TWinControl::Height, &TWinCont
 TPropInfo Tag() { return P::Integer("Tag", &TWinControl::Tag, &TWinControl::SetTag, 0); }
 TPropInfo Cursor() { return CursorProperty("Cursor", &TWinControl::Cursor, &TWinControl::SetCursor, crDefault); }
 TPropInfo Hint() { return P::Text("Hint", &TWinControl::Hint, &TWinControl::SetHint, false); }
+
+TPropInfo HelpType()
+{
+    return P::Enumeration("HelpType", &TWinControl::HelpType, &TWinControl::SetHelpType, {"htKeyword", "htContext"}, htContext);
+}
+
+TPropInfo HelpKeyword() { return P::Text("HelpKeyword", &TWinControl::HelpKeyword, &TWinControl::SetHelpKeyword, false); }
+TPropInfo HelpContext() { return P::Integer("HelpContext", &TWinControl::HelpContext, &TWinControl::SetHelpContext, 0); }
+
+TPropInfo Margins()
+{
+    return SubObjectProperty("Margins", TMargins::ClassInfo(), [](TWinControl& C) -> TPersistent* { return &C.Margins(); }, {});
+}
+
+TPropInfo CustomHint()
+{
+    return TPropInfo{
+        .Name = QStringLiteral("CustomHint"),
+        .Write = [](TPersistent&, const TStoredValue& Value, const TLoadContext&) {
+            throw EPropertyValue(QStringLiteral("%1 cannot be a custom hint: custom hint components are not provided")
+                                     .arg(StoredIdent(Value)));
+        },
+        .Read = [](const TPersistent&) -> std::optional<TStoredValue> { return std::nullopt; }};
+}
+
+TPropInfo ParentCustomHint()
+{
+    return P::Boolean("ParentCustomHint", &TWinControl::ParentCustomHint, &TWinControl::SetParentCustomHint, true);
+}
 
 TPropInfo Anchors()
 {
@@ -79,6 +113,11 @@ TPropInfo Constraints()
 
 TPropInfo Color(TColor Default) { return P::Color("Color", &TWinControl::Color, &TWinControl::SetColor, Default); }
 TPropInfo DragCursor() { return CursorProperty("DragCursor", &TWinControl::DragCursor, &TWinControl::SetDragCursor, crDrag); }
+
+TPropInfo DragKind()
+{
+    return P::Enumeration("DragKind", &TWinControl::DragKind, &TWinControl::SetDragKind, {"dkDrag", "dkDock"}, dkDrag);
+}
 
 TPropInfo DragMode()
 {
@@ -137,13 +176,32 @@ TPropInfo TabOrder() { return P::Integer("TabOrder", &TWinControl::TabOrder, &TW
 TPropInfo TabStop(bool Default) { return P::Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, Default); }
 TPropInfo Visible() { return P::Boolean("Visible", &TWinControl::Visible, &TWinControl::SetVisible, true); }
 
+TPropInfo OnClick() { return P::Event("OnClick", &TWinControl::OnClick); }
+TPropInfo OnContextPopup() { return P::Event("OnContextPopup", &TWinControl::OnContextPopup); }
+TPropInfo OnDblClick() { return P::Event("OnDblClick", &TWinControl::OnDblClick); }
+TPropInfo OnDragDrop() { return P::Event("OnDragDrop", &TWinControl::OnDragDrop); }
+TPropInfo OnDragOver() { return P::Event("OnDragOver", &TWinControl::OnDragOver); }
+TPropInfo OnEndDock() { return P::Event("OnEndDock", &TWinControl::OnEndDock); }
+TPropInfo OnEndDrag() { return P::Event("OnEndDrag", &TWinControl::OnEndDrag); }
+TPropInfo OnEnter() { return P::Event("OnEnter", &TWinControl::OnEnter); }
+TPropInfo OnExit() { return P::Event("OnExit", &TWinControl::OnExit); }
+TPropInfo OnKeyDown() { return P::Event("OnKeyDown", &TWinControl::OnKeyDown); }
+TPropInfo OnKeyPress() { return P::Event("OnKeyPress", &TWinControl::OnKeyPress); }
+TPropInfo OnKeyUp() { return P::Event("OnKeyUp", &TWinControl::OnKeyUp); }
+TPropInfo OnMouseDown() { return P::Event("OnMouseDown", &TWinControl::OnMouseDown); }
+TPropInfo OnMouseMove() { return P::Event("OnMouseMove", &TWinControl::OnMouseMove); }
+TPropInfo OnMouseUp() { return P::Event("OnMouseUp", &TWinControl::OnMouseUp); }
+TPropInfo OnStartDock() { return P::Event("OnStartDock", &TWinControl::OnStartDock); }
+TPropInfo OnStartDrag() { return P::Event("OnStartDrag", &TWinControl::OnStartDrag); }
+
 } // namespace ControlProperties
 
 const TClassInfo& ControlClassInfo()
 {
     using namespace ControlProperties;
     static const TClassInfo Info(QStringLiteral("TControl"), nullptr,
-                                 {Tag(), Left(), Top(), Width(), Height(), Cursor(), Hint()});
+                                 {Tag(), AlignWithMargins(), Left(), Top(), Width(), Height(), Cursor(), Hint(), HelpType(),
+                                  HelpKeyword(), HelpContext(), Margins(), CustomHint(), ParentCustomHint()});
     return Info;
 }
 

@@ -16,14 +16,15 @@ namespace {
 
 class TLoader final : public TLoadContext {
 public:
-    TLoader(TForm& Form, const TFieldTable& Fields) : FForm(Form), FFields(Fields)
+    TLoader(TForm& Form, const TClassInfo& FormClass, const TFieldTable& Fields)
+        : FForm(Form), FFormClass(FormClass), FFields(Fields)
     {
         // The framework's own components may stand in any form.
         RegisterClass(TPopupMenu::ClassInfo());
         RegisterClass(TMenuItem::ClassInfo());
     }
 
-    void Load(const TClassInfo& FormClass, const TStoredObject& Root);
+    void Load(const TStoredObject& Root);
 
     QObject* FindComponent(const String& Name) const override
     {
@@ -32,6 +33,13 @@ public:
         // By a table of the names: every component read looks its own name up, so a scan
         // of all read so far would make loading quadratic.
         return FByName.value(Name.toCaseFolded()).data();
+    }
+    std::any BindMethod(const String& Name) const override
+    {
+        const TMethodInfo* Method = FFormClass.FindMethod(Name);
+        if (!Method)
+            throw EPropertyValue(QStringLiteral("%1 has no published method %2").arg(FFormClass.ClassName(), Name));
+        return Method->Bind(FForm);
     }
     void AddFixup(std::function<void()> Fixup) const override
     {
@@ -56,6 +64,8 @@ private:
     void Rollback();
 
     TForm& FForm;
+    // The form's class, whose methods the events are bound to.
+    const TClassInfo& FFormClass;
     const TFieldTable& FFields;
     std::vector<QPointer<QObject>> FCreated;
     // The components read, by case-folded name.
@@ -179,16 +189,16 @@ void TLoader::Rollback()
     FComponents.clear();
 }
 
-void TLoader::Load(const TClassInfo& FormClass, const TStoredObject& Root)
+void TLoader::Load(const TStoredObject& Root)
 {
     const String Path = StoredObjectPath(QString(), Root);
     try {
-        if (Root.ClassName.compare(FormClass.ClassName(), Qt::CaseInsensitive) != 0)
+        if (Root.ClassName.compare(FFormClass.ClassName(), Qt::CaseInsensitive) != 0)
             throw EReadError(Path, Root.Place, QStringLiteral("the description is of a %1, not a %2")
-                                                   .arg(Root.ClassName, FormClass.ClassName()));
+                                                   .arg(Root.ClassName, FFormClass.ClassName()));
         FForm.setObjectName(Root.Name);
         FForm.SetLoading(true);
-        ReadProperties(FForm, FormClass, Root, Path);
+        ReadProperties(FForm, FFormClass, Root, Path);
         for (const TStoredObject& Child : Root.Children)
             ReadChild(FForm, Child, Path, 2);
         for (const auto& Fixup : FFixups)
@@ -236,8 +246,8 @@ TStoredObject WriteComponent(const QObject& Object, const TPersistent& Persisten
 
 void ReadRootComponent(TForm& Form, const TClassInfo& FormClass, const TFieldTable& Fields, const TStoredObject& Root)
 {
-    TLoader Loader(Form, Fields);
-    Loader.Load(FormClass, Root);
+    TLoader Loader(Form, FormClass, Fields);
+    Loader.Load(Root);
 }
 
 TStoredObject WriteRootComponent(const TForm& Form)

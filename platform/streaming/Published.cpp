@@ -4,8 +4,10 @@
 
 namespace Platform {
 
-TClassInfo::TClassInfo(String ClassName, const TClassInfo* Parent, std::vector<TPropInfo> Properties, TFactory Factory)
-    : FClassName(std::move(ClassName)), FParent(Parent), FProperties(std::move(Properties)), FFactory(std::move(Factory))
+TClassInfo::TClassInfo(String ClassName, const TClassInfo* Parent, std::vector<TPropInfo> Properties, TFactory Factory,
+                       std::vector<TMethodInfo> Methods)
+    : FClassName(std::move(ClassName)), FParent(Parent), FProperties(std::move(Properties)), FFactory(std::move(Factory)),
+      FMethods(std::move(Methods))
 {
 }
 
@@ -25,6 +27,15 @@ const TPropInfo* TClassInfo::FindProperty(QStringView Name) const
         for (const TPropInfo& P : C->FProperties)
             if (P.Name.size() == Name.size() && QStringView(P.Name).compare(Name, Qt::CaseInsensitive) == 0)
                 return &P;
+    return nullptr;
+}
+
+const TMethodInfo* TClassInfo::FindMethod(QStringView Name) const
+{
+    for (const TClassInfo* C = this; C; C = C->FParent)
+        for (const TMethodInfo& M : C->FMethods)
+            if (QStringView(M.Name).compare(Name, Qt::CaseInsensitive) == 0)
+                return &M;
     return nullptr;
 }
 

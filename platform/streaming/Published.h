@@ -12,6 +12,7 @@
 
 class QWidget;
 
+#include <any>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -35,7 +36,43 @@ public:
     virtual QObject* FindComponent(const String& Name) const = 0;
     // Runs Fixup once every object of the description exists: references may point forward.
     virtual void AddFixup(std::function<void()> Fixup) const = 0;
+    // The published method Name of the form being loaded, bound to that form (see
+    // TMethodInfo::Bind); throws EPropertyValue when the form's class publishes none of
+    // that name.
+    virtual std::any BindMethod(const String& Name) const = 0;
 };
+
+// What an event holds when a stored description named its handler: the form's method, and
+// the name the description is written back with. An event holding anything else (a
+// handler assigned in code) has no name and is not stored.
+template <typename Signature>
+struct TBoundMethod;
+template <typename... Args>
+struct TBoundMethod<void(Args...)> {
+    String Name;
+    std::function<void(Args...)> Call;
+    void operator()(Args... A) const { Call(std::forward<Args>(A)...); }
+};
+
+// A method a form class publishes by name, for event properties to be bound to.
+struct TMethodInfo {
+    String Name;
+    // The method bound to Form, as the event type it fits: a std::function holding a
+    // TBoundMethod.
+    std::function<std::any(TPersistent& Form)> Bind;
+};
+
+// The published handler Handler of the form class F: Method("Duoflip1Click", &TForm3::Duoflip1Click).
+template <typename F, typename... Args>
+TMethodInfo Method(const char* Name, void (F::*Handler)(Args...))
+{
+    const String MethodName = QString::fromLatin1(Name);
+    return TMethodInfo{MethodName, [MethodName, Handler](TPersistent& Form) {
+                           F* Self = &dynamic_cast<F&>(Form);
+                           return std::any(std::function<void(Args...)>(TBoundMethod<void(Args...)>{
+                               MethodName, [Self, Handler](Args... A) { (Self->*Handler)(std::forward<Args>(A)...); }}));
+                       }};
+}
 
 // One published property.
 struct TPropInfo {
@@ -63,15 +100,16 @@ public:
 
     // A class that stands for no C++ class of its own, such as a form class made up for one
     // description; no live object is ever found to be of it.
+    // A form class lists the handler methods a description may bind its events to.
     TClassInfo(String ClassName, const TClassInfo* Parent, std::vector<TPropInfo> Properties,
-               TFactory Factory = {});
+               TFactory Factory = {}, std::vector<TMethodInfo> Methods = {});
     // The published face of the C++ class T. From its construction on, the writer finds it
     // for every object of T (and of classes derived from T that have no face of their own),
     // so it must live as long as the program: a function's static, as ClassInfo() makes it.
     template <typename T>
     TClassInfo(std::type_identity<T>, String ClassName, const TClassInfo* Parent, std::vector<TPropInfo> Properties,
-               TFactory Factory = {})
-        : TClassInfo(std::move(ClassName), Parent, std::move(Properties), std::move(Factory))
+               TFactory Factory = {}, std::vector<TMethodInfo> Methods = {})
+        : TClassInfo(std::move(ClassName), Parent, std::move(Properties), std::move(Factory), std::move(Methods))
     {
         FIsInstance = [](const TPersistent& Object) { return dynamic_cast<const T*>(&Object) != nullptr; };
         RegisterInstanceClass(*this);
@@ -84,6 +122,8 @@ public:
     // Every property, ancestors' first, in declaration order.
     std::vector<const TPropInfo*> AllProperties() const;
     const TPropInfo* FindProperty(QStringView Name) const;
+    // A published method of this class or an ancestor, by name in any case; null if none.
+    const TMethodInfo* FindMethod(QStringView Name) const;
     // Makes an instance owned by Owner; null for classes that cannot be created by name.
     TPersistent* Create(QObject* Owner) const { return FFactory ? FFactory(Owner) : nullptr; }
     bool InheritsFrom(const TClassInfo& Ancestor) const;
@@ -97,6 +137,7 @@ private:
     const TClassInfo* FParent;
     std::vector<TPropInfo> FProperties;
     TFactory FFactory;
+    std::vector<TMethodInfo> FMethods;
     TTypeTest FIsInstance = nullptr;
 };
 
@@ -138,6 +179,10 @@ struct TPublish {
     template <typename E>
     static TPropInfo Enumeration(const char* Name, Getter<E> Get, Setter<E> Set, QList<const char*> Names,
                                  std::type_identity_t<std::optional<E>> Default = {});
+    // An event, bound by the name of a published method of the form being loaded; stored
+    // while it holds such a method.
+    template <typename Signature>
+    static TPropInfo Event(const char* Name, std::function<Signature> T::*Member);
     // A set over an enumeration whose members are bit numbers 0, 1, ... in the order of Names.
     template <typename E>
     static TPropInfo Set(const char* Name, Getter<TSet<E>> Get, Setter<TSet<E>> Set, QList<const char*> Names,
@@ -243,6 +288,27 @@ TPropInfo TPublish<T>::Enumeration(const char* Name, Getter<E> Get, Setter<E> Se
             if ((Default && Value == *Default) || N < 0 || N >= Names.size())
                 return std::nullopt;
             return TStoredValue{TStoredIdent{QString::fromLatin1(Names[N])}};
+        }};
+}
+
+template <typename T>
+template <typename Signature>
+TPropInfo TPublish<T>::Event(const char* Name, std::function<Signature> T::*Member)
+{
+    return TPropInfo{
+        .Name = QString::fromLatin1(Name),
+        .Write = [Member](TPersistent& P, const TStoredValue& V, const TLoadContext& Context) {
+            const String Method = StoredIdent(V);
+            const std::any Bound = Context.BindMethod(Method);
+            const auto* Handler = std::any_cast<std::function<Signature>>(&Bound);
+            if (!Handler)
+                throw EPropertyValue(QStringLiteral("method %1 does not take this event's parameters").arg(Method));
+            Self(P).*Member = *Handler;
+        },
+        .Read = [Member](const TPersistent& P) -> std::optional<TStoredValue> {
+            if (const auto* Bound = (Self(P).*Member).template target<TBoundMethod<Signature>>())
+                return TStoredValue{TStoredIdent{Bound->Name}};
+            return std::nullopt;
         }};
 }
 

@@ -1,11 +1,12 @@
 // The published face of the framework's own classes: what a stored form description can
-// set on fonts, size constraints, pop-up menus and forms, in declaration order, with the
-// storing rules a writer follows. The controls' common properties are in ControlProperties.
+// set on fonts, size constraints, margins, pop-up menus and forms, in declaration order,
+// with the storing rules a writer follows. The controls' common properties are in ControlProperties.
 #include "ControlProperties.h"
 #include "Published.h"
 
 #include "Font.h"
 #include "Forms.h"
+#include "Margins.h"
 #include "Menus.h"
 #include "SizeConstraints.h"
 
@@ -63,6 +64,21 @@ const TClassInfo& TSizeConstraints::ClassInfo()
         P::Integer("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth, 0),
         P::Integer("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight, 0),
         P::Integer("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth, 0),
+    });
+    return Info;
+}
+
+const TClassInfo& TMargins::ClassInfo()
+{
+    using P = TPublish<TMargins>;
+    const auto Margin = [](const char* Name, int (TMargins::*Get)() const, void (TMargins::*Set)(int)) {
+        return P::Integer(Name, Get, Set, TMargins::DefaultMargin, 0, MaxControlExtent);
+    };
+    static const TClassInfo Info(Describing<TMargins>, QStringLiteral("TMargins"), nullptr, {
+        Margin("Left", &TMargins::Left, &TMargins::SetLeft),
+        Margin("Top", &TMargins::Top, &TMargins::SetTop),
+        Margin("Right", &TMargins::Right, &TMargins::SetRight),
+        Margin("Bottom", &TMargins::Bottom, &TMargins::SetBottom),
     });
     return Info;
 }

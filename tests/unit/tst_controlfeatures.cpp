@@ -7,6 +7,7 @@
 
 #include <QHelpEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -17,6 +18,7 @@
 using namespace Platform;
 
 Q_DECLARE_METATYPE(Platform::TAnchors)
+Q_DECLARE_METATYPE(Platform::TDragKind)
 
 namespace {
 
@@ -450,15 +452,19 @@ private slots:
         QTest::addColumn<int>("Handler");  // 0: none, 1: leaves Accept, 2: refuses
         QTest::addColumn<bool>("Dropped");
         QTest::addColumn<int>("CursorOverTarget");
-        QTest::newRow("target accepts") << 1 << true << int(Qt::DragMoveCursor);
-        QTest::newRow("target refuses") << 2 << false << int(Qt::ForbiddenCursor);
-        QTest::newRow("target without handler") << 0 << false << int(Qt::ForbiddenCursor);
+        QTest::addColumn<TDragKind>("Kind");
+        QTest::newRow("target accepts") << 1 << true << int(Qt::DragMoveCursor) << dkDrag;
+        QTest::newRow("target refuses") << 2 << false << int(Qt::ForbiddenCursor) << dkDrag;
+        QTest::newRow("target without handler") << 0 << false << int(Qt::ForbiddenCursor) << dkDrag;
+        // Nothing docks: a control of the docking kind is dragged like any other.
+        QTest::newRow("docking kind, target accepts") << 1 << true << int(Qt::DragMoveCursor) << dkDock;
     }
     void automaticDragDrop()
     {
         QFETCH(int, Handler);
         QFETCH(bool, Dropped);
         QFETCH(int, CursorOverTarget);
+        QFETCH(TDragKind, Kind);
         FormFixture F;
         TCustomControl* Source = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
         TCustomControl* Target = F.Place(F.Form.get(), QRect(150, 10, 60, 30));
@@ -467,6 +473,7 @@ private slots:
         F.Show();
         QStringList Log;
         Source->SetDragMode(dmAutomatic);
+        Source->SetDragKind(Kind);
         Source->OnStartDrag = [&Log](TWinControl*) { Log << "start"; };
         Source->OnEndDrag = [&Log](TWinControl*, QObject* To, int X, int Y) {
             Log << QStringLiteral("end %1 %2,%3").arg(Name(To)).arg(X).arg(Y);
@@ -622,6 +629,50 @@ private slots:
     }
 
     // ---- pop-up menu ----
+
+    // ---- help ----
+
+    // F1 reports the help of the focused control, or of the nearest container naming help,
+    // to the program's handler; a key handler may take the key first.
+    void helpKeyAsksTheHandler()
+    {
+        FormFixture F;
+        F.Form->setObjectName(QStringLiteral("form"));
+        F.Form->SetHelpContext(40);
+        TCustomControl* Named = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
+        Named->setObjectName(QStringLiteral("named"));
+        Named->SetHelpType(htKeyword);
+        Named->SetHelpKeyword(QStringLiteral("lights"));
+        Named->SetHelpContext(9);
+        TCustomControl* Unnamed = F.Place(F.Form.get(), QRect(10, 50, 60, 30));
+        Unnamed->setObjectName(QStringLiteral("unnamed"));
+        // A keyword help type with no keyword names no help, whatever the context says.
+        Unnamed->SetHelpType(htKeyword);
+        Unnamed->SetHelpContext(5);
+        F.Show();
+        QStringList Log;
+        const THelpEvent Before = SetHelpHandler([&Log](const THelpRequest& R) {
+            Log << QStringLiteral("%1 %2 '%3' %4").arg(R.Control->objectName()).arg(int(R.HelpType)).arg(R.HelpKeyword).arg(R.HelpContext);
+        });
+        const auto Restore = qScopeGuard([&Before] { SetHelpHandler(Before); });
+
+        Named->SetFocus();
+        QTest::keyClick(F.Window(), Qt::Key_F1);
+        Unnamed->SetFocus();
+        QTest::keyClick(F.Window(), Qt::Key_F1);
+        Unnamed->OnKeyDown = [](TWinControl*, std::uint16_t& Key, TShiftState) { Key = 0; };
+        QTest::keyClick(F.Window(), Qt::Key_F1);
+        Unnamed->OnKeyDown = nullptr;
+        F.Form->SetHelpContext(0);
+        QTest::keyClick(F.Window(), Qt::Key_F1);
+        QCOMPARE(Log, (QStringList{"named 0 'lights' 9", "form 1 '' 40"}));
+        // Without a handler F1 does nothing at all.
+        SetHelpHandler({});
+        F.Form->SetHelpContext(40);
+        QTest::keyClick(F.Window(), Qt::Key_F1);
+        QVERIFY(!RequestHelp(*Unnamed));
+        QCOMPARE(Log.size(), 2);
+    }
 
     void contextMenuShowsPopupMenu()
     {

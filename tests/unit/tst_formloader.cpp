@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <array>
+
 using namespace Platform;
 using namespace Korvane_Duoflip;
 using Main::TForm2;
@@ -21,13 +23,38 @@ QByteArray LayoutText()
     return File.readAll();
 }
 
-// A plain form class for descriptions of one's own; it knows the switch classes by its fields.
+// A plain form class for descriptions of one's own; it knows the switch classes by its fields
+// and publishes a handler for each kind of event, which notes its calls.
 struct TTestForm : TForm {
     TDuoflip* Duoflip1 = nullptr;
     TRoundDuoflip* RoundDuoflip1 = nullptr;
+    QStringList Calls;
+
+    void SwitchClick(TWinControl* Sender) { Calls << "click " + Sender->objectName(); }
+    void SwitchMouse(TWinControl* Sender, TMouseButton, TShiftState, int X, int Y)
+    {
+        Calls << QStringLiteral("mouse %1 %2,%3").arg(Sender->objectName()).arg(X).arg(Y);
+    }
+    void SwitchMouseMove(TWinControl*, TShiftState, int, int) {}
+    void SwitchKey(TWinControl* Sender, std::uint16_t& Key, TShiftState) { Calls << QStringLiteral("key %1 %2").arg(Sender->objectName()).arg(Key); }
+    void SwitchKeyPress(TWinControl*, char16_t&) {}
+    void SwitchContextPopup(TWinControl*, TPoint, bool&) {}
+    void SwitchDragDrop(TWinControl*, QObject*, int, int) {}
+    void SwitchDragOver(TWinControl*, QObject*, int, int, TDragState, bool&) {}
+    void SwitchEndDrag(TWinControl*, QObject*, int, int) {}
+
     static const TClassInfo& ClassInfo()
     {
-        static const TClassInfo Info(QStringLiteral("TTestForm"), &TForm::ClassInfo(), {});
+        static const TClassInfo Info(Describing<TTestForm>, QStringLiteral("TTestForm"), &TForm::ClassInfo(), {}, {},
+                                     {Method("SwitchClick", &TTestForm::SwitchClick),
+                                      Method("SwitchMouse", &TTestForm::SwitchMouse),
+                                      Method("SwitchMouseMove", &TTestForm::SwitchMouseMove),
+                                      Method("SwitchKey", &TTestForm::SwitchKey),
+                                      Method("SwitchKeyPress", &TTestForm::SwitchKeyPress),
+                                      Method("SwitchContextPopup", &TTestForm::SwitchContextPopup),
+                                      Method("SwitchDragDrop", &TTestForm::SwitchDragDrop),
+                                      Method("SwitchDragOver", &TTestForm::SwitchDragOver),
+                                      Method("SwitchEndDrag", &TTestForm::SwitchEndDrag)});
         return Info;
     }
     static const TFieldTable& Fields()
@@ -176,6 +203,150 @@ private slots:
         QCOMPARE(Switch->Toggles, 1);
     }
 
+    // Each published property at a value other than its default, in the place the writer
+    // puts it among the properties a default switch stores: loaded and stored again, the
+    // description comes back byte for byte.
+    void everyPropertyStoresBack_data()
+    {
+        QTest::addColumn<QByteArray>("Lines");
+        QTest::addColumn<QByteArray>("Before");
+        const QByteArray Bounds = "    Left = ";
+        const QByteArray Colours = "    OnColor = ";
+        const QByteArray Emboss = "    EmbossedText = ";
+        const QByteArray Font = "    Font.Charset = ";
+        const QByteArray Texts = "    OnText = ";
+        const QByteArray Slider = "    SliderColor = ";
+        const QByteArray Glass = "    GlassColor = ";
+        QTest::newRow("Tag") << QByteArray("    Tag = 7\n") << Bounds;
+        QTest::newRow("AlignWithMargins") << QByteArray("    AlignWithMargins = True\n") << Bounds;
+        QTest::newRow("Cursor") << QByteArray("    Cursor = crHandPoint\n") << Colours;
+        QTest::newRow("Hint") << QByteArray("    Hint = 'Lights'\n") << Colours;
+        QTest::newRow("HelpType") << QByteArray("    HelpType = htKeyword\n") << Colours;
+        QTest::newRow("HelpKeyword") << QByteArray("    HelpKeyword = 'lights'\n") << Colours;
+        QTest::newRow("HelpContext") << QByteArray("    HelpContext = 1200\n") << Colours;
+        QTest::newRow("Margins, one side") << QByteArray("    Margins.Right = 0\n") << Colours;
+        QTest::newRow("Margins, all sides") << QByteArray("    Margins.Left = 1\n    Margins.Top = 2\n"
+                                                          "    Margins.Right = 4\n    Margins.Bottom = 5\n") << Colours;
+        QTest::newRow("ParentCustomHint") << QByteArray("    ParentCustomHint = False\n") << Colours;
+        QTest::newRow("Anchors") << QByteArray("    Anchors = [akRight, akBottom]\n") << Colours;
+        QTest::newRow("Constraints") << QByteArray("    Constraints.MaxWidth = 90\n") << Colours;
+        QTest::newRow("DragCursor") << QByteArray("    DragCursor = crHandPoint\n") << Emboss;
+        QTest::newRow("DragKind") << QByteArray("    DragKind = dkDock\n") << Emboss;
+        QTest::newRow("DragMode") << QByteArray("    DragMode = dmAutomatic\n") << Emboss;
+        QTest::newRow("Enabled") << QByteArray("    Enabled = False\n") << Font;
+        QTest::newRow("OnClick") << QByteArray("    OnClick = SwitchClick\n") << Texts;
+        QTest::newRow("OnContextPopup") << QByteArray("    OnContextPopup = SwitchContextPopup\n") << Texts;
+        QTest::newRow("OnDblClick") << QByteArray("    OnDblClick = SwitchClick\n") << Texts;
+        QTest::newRow("OnDragDrop") << QByteArray("    OnDragDrop = SwitchDragDrop\n") << Texts;
+        QTest::newRow("OnDragOver") << QByteArray("    OnDragOver = SwitchDragOver\n") << Texts;
+        QTest::newRow("OnEndDock") << QByteArray("    OnEndDock = SwitchEndDrag\n") << Texts;
+        QTest::newRow("OnEndDrag") << QByteArray("    OnEndDrag = SwitchEndDrag\n") << Texts;
+        QTest::newRow("OnEnter") << QByteArray("    OnEnter = SwitchClick\n") << Texts;
+        QTest::newRow("OnExit") << QByteArray("    OnExit = SwitchClick\n") << Texts;
+        QTest::newRow("OnKeyDown") << QByteArray("    OnKeyDown = SwitchKey\n") << Texts;
+        QTest::newRow("OnKeyPress") << QByteArray("    OnKeyPress = SwitchKeyPress\n") << Texts;
+        QTest::newRow("OnKeyUp") << QByteArray("    OnKeyUp = SwitchKey\n") << Texts;
+        QTest::newRow("OnMouseDown") << QByteArray("    OnMouseDown = SwitchMouse\n") << Texts;
+        QTest::newRow("OnMouseMove") << QByteArray("    OnMouseMove = SwitchMouseMove\n") << Texts;
+        QTest::newRow("OnMouseUp") << QByteArray("    OnMouseUp = SwitchMouse\n") << Texts;
+        QTest::newRow("OnStartDock") << QByteArray("    OnStartDock = SwitchClick\n") << Texts;
+        QTest::newRow("OnStartDrag") << QByteArray("    OnStartDrag = SwitchClick\n") << Texts;
+        QTest::newRow("ParentShowHint and ShowHint") << QByteArray("    ParentShowHint = False\n    ShowHint = True\n") << Slider;
+        QTest::newRow("TabStop and Visible") << QByteArray("    TabStop = False\n    Visible = False\n") << Glass;
+        QTest::newRow("several events")
+            << QByteArray("    OnClick = SwitchClick\n    OnMouseDown = SwitchMouse\n    OnMouseUp = SwitchMouse\n") << Texts;
+    }
+    void everyPropertyStoresBack()
+    {
+        QFETCH(QByteArray, Lines);
+        QFETCH(QByteArray, Before);
+        // What a switch with nothing but its bounds set stores.
+        const QByteArray Plain = "object TestForm: TTestForm\n  object Duoflip1: TDuoflip\n    Left = 10\n    Top = 10\n"
+                                 "    Width = 75\n    Height = 25\n  end\nend\n";
+        TTestForm Bare;
+        ReadRootComponent(Bare, TTestForm::ClassInfo(), TTestForm::Fields(), ReadTextForm(Plain));
+        QByteArray Text = WriteTextForm(WriteRootComponent(Bare));
+        const qsizetype At = Text.indexOf(Before);
+        QVERIFY2(At > 0, Before.constData());
+        Text.insert(At, Lines);
+
+        TTestForm Form;
+        ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(), ReadTextForm(Text));
+        QCOMPARE(WriteTextForm(WriteRootComponent(Form)), Text);
+        // The binary stream carries the same.
+        TTestForm FromBinary;
+        ReadRootComponent(FromBinary, TTestForm::ClassInfo(), TTestForm::Fields(), ReadBinaryForm(WriteBinaryForm(ReadTextForm(Text))));
+        QCOMPARE(WriteTextForm(WriteRootComponent(FromBinary)), Text);
+    }
+
+    void storedValuesReachTheControl()
+    {
+        const QByteArray Text = WithReplaced("    Radius = 4\n", "    Radius = 4\n    HelpType = htKeyword\n    HelpKeyword = 'lights'\n"
+                                                               "    HelpContext = 1200\n    AlignWithMargins = True\n"
+                                                               "    Margins.Top = 0\n    Margins.Bottom = 9\n"
+                                                               "    ParentCustomHint = False\n    DragKind = dkDock\n");
+        TTestForm Form;
+        ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(), ReadTextForm(Text));
+        const TDuoflip& S = *Form.Duoflip1;
+        QCOMPARE(S.HelpType(), htKeyword);
+        QCOMPARE(S.HelpKeyword(), QStringLiteral("lights"));
+        QCOMPARE(S.HelpContext(), 1200);
+        QVERIFY(S.AlignWithMargins());
+        QCOMPARE((std::array{S.Margins().Left(), S.Margins().Top(), S.Margins().Right(), S.Margins().Bottom()}),
+                 (std::array{3, 0, 3, 9}));
+        QVERIFY(!S.ParentCustomHint());
+        QCOMPARE(S.DragKind(), dkDock);
+        // The other switch keeps every default.
+        const TRoundDuoflip& R = *Form.RoundDuoflip1;
+        QCOMPARE(R.HelpType(), htContext);
+        QVERIFY(!R.AlignWithMargins() && R.ParentCustomHint() && R.DragKind() == dkDrag);
+        QCOMPARE(R.Margins().Left(), 3);
+    }
+
+    void handlersAreBoundToTheFormsMethods()
+    {
+        const QByteArray Text = WithReplaced("    Radius = 4\n", "    Radius = 4\n    OnClick = switchclick\n    OnMouseDown = SwitchMouse\n"
+                                                               "    OnKeyUp = SwitchKey\n");
+        TTestForm Form;
+        ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(), ReadTextForm(Text));
+        Form.Show();
+        Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form));
+        // Real input reaches the form's own methods, with the switch as the sender.
+        QTest::mouseClick(Form.windowHandle(), Qt::LeftButton, {}, Form.Duoflip1->mapTo(&Form, QPoint(60, 12)));
+        QTest::keyClick(Form.windowHandle(), Qt::Key_Space);
+        QCOMPARE(Form.Calls, (QStringList{"mouse Duoflip1 60,12", "click Duoflip1", "key Duoflip1 32"}));
+        // Stored back by the method's own name, whatever case the description used.
+        const TStoredObject Stored = WriteRootComponent(Form);
+        const auto& Props = Stored.Children.front().Properties;
+        QVERIFY(std::any_of(Props.begin(), Props.end(), [](const TStoredProperty& P) {
+            return P.Name == "OnClick" && P.Value == TStoredValue{TStoredIdent{"SwitchClick"}};
+        }));
+        // A handler assigned in code has no name to be stored by.
+        Form.Duoflip1->OnClick = [](TWinControl*) {};
+        Form.Duoflip1->OnMouseDown = nullptr;
+        const TStoredObject Again = WriteRootComponent(Form);
+        const auto& Now = Again.Children.front().Properties;
+        QVERIFY(std::none_of(Now.begin(), Now.end(), [](const TStoredProperty& P) { return P.Name == "OnClick" || P.Name == "OnMouseDown"; }));
+        QVERIFY(std::any_of(Now.begin(), Now.end(), [](const TStoredProperty& P) { return P.Name == "OnKeyUp"; }));
+    }
+
+    void formWithoutMethodsRefusesHandlers()
+    {
+        // The demo's form class publishes no methods: a handler in its layout cannot be bound.
+        const QByteArray Text = "object Form2: TForm2\n  object Duoflip1: TDuoflip\n    OnClick = Duoflip1Click\n  end\nend\n";
+        RegisterClass(TDuoflip::ClassInfo());
+        TForm Form;
+        try {
+            ReadRootComponent(Form, TForm2::ClassInfo(), {}, ReadTextForm(Text));
+            QFAIL("no error raised");
+        } catch (const EReadError& E) {
+            QCOMPARE(E.Message(), QStringLiteral("Error reading Form2.Duoflip1.OnClick at line 3, column 5: "
+                                                 "TForm2 has no published method Duoflip1Click"));
+        }
+        QVERIFY(Form.findChildren<TWinControl*>().isEmpty());
+    }
+
     void popupMenuIsLoadedAndStored()
     {
         // The menu comes after the switch that uses it: the reference is resolved at the end.
@@ -235,6 +406,20 @@ private slots:
             << "Error reading TestForm.Duoflip1 at line 12, column 3: a component named Duoflip1 already exists";
         QTest::newRow("missing menu") << WithReplaced("Radius = 4", "PopupMenu = Menu9")
             << "Error reading TestForm.Duoflip1.PopupMenu at line 10, column 5: Menu9 is not a pop-up menu of this form";
+        QTest::newRow("unknown handler") << WithReplaced("Radius = 4", "OnClick = NoSuchHandler")
+            << "Error reading TestForm.Duoflip1.OnClick at line 10, column 5: TTestForm has no published method NoSuchHandler";
+        QTest::newRow("handler of other parameters") << WithReplaced("Radius = 4", "OnMouseDown = SwitchClick")
+            << "Error reading TestForm.Duoflip1.OnMouseDown at line 10, column 5: method SwitchClick does not take this event's parameters";
+        QTest::newRow("handler as a string") << WithReplaced("Radius = 4", "OnClick = 'SwitchClick'")
+            << "Error reading TestForm.Duoflip1.OnClick at line 10, column 5: an identifier is expected";
+        QTest::newRow("custom hint") << WithReplaced("Radius = 4", "CustomHint = BalloonHint1")
+            << "Error reading TestForm.Duoflip1.CustomHint at line 10, column 5: BalloonHint1 cannot be a custom hint: custom hint components are not provided";
+        QTest::newRow("bad help type") << WithReplaced("Radius = 4", "HelpType = htTopic")
+            << "Error reading TestForm.Duoflip1.HelpType at line 10, column 5: 'htTopic' is not a valid value";
+        QTest::newRow("bad drag kind") << WithReplaced("Radius = 4", "DragKind = dkFloat")
+            << "Error reading TestForm.Duoflip1.DragKind at line 10, column 5: 'dkFloat' is not a valid value";
+        QTest::newRow("negative margin") << WithReplaced("Radius = 4", "Margins.Left = -1")
+            << "Error reading TestForm.Duoflip1.Margins.Left at line 10, column 5: value -1 is out of range 0..32767";
         QTest::newRow("root of another class") << WithReplaced("TestForm: TTestForm", "TestForm: TForm2")
             << "Error reading TestForm at line 1, column 1: the description is of a TForm2, not a TTestForm";
     }
@@ -280,7 +465,8 @@ private slots:
 
     void otherResolutionScales()
     {
-        QByteArray Text = WithReplaced("ClientWidth = 200", "ClientWidth = 200\n  PixelsPerInch = 120");
+        QByteArray Text = WithReplaced("ClientWidth = 200", "ClientWidth = 200\n  PixelsPerInch = 120")
+                              .replace("Radius = 4", "Radius = 4\n    Margins.Left = 10");
         TTestForm Form;
         ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(), ReadTextForm(Text));
         QCOMPARE(Form.ClientWidth(), 160);
@@ -288,6 +474,8 @@ private slots:
         QCOMPARE(Form.Duoflip1->Left(), 8);
         QCOMPARE(Form.Duoflip1->Width(), 60);
         QCOMPARE(Form.Duoflip1->Height(), 20);
+        QCOMPARE(Form.Duoflip1->Margins().Left(), 8);
+        QCOMPARE(Form.Duoflip1->Margins().Top(), 2);
         QCOMPARE(Form.PixelsPerInch(), ScreenPixelsPerInch);
         // At the screen's own resolution nothing moves, whatever font stands in.
         TTestForm Same;

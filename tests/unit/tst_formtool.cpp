@@ -104,12 +104,70 @@ private slots:
         QCOMPARE(ReadFile(Back), GoodText);
     }
 
+    // A description with every property a control publishes at a value other than its
+    // default: check accepts it, render draws it, and both conversions keep every value.
+    void everyPropertyIsAccepted()
+    {
+        const QByteArray Text = QByteArrayLiteral(
+            "object Form1: TForm1\n"
+            "  ClientHeight = 80\n"
+            "  ClientWidth = 200\n"
+            "  object Duoflip1: TDuoflip\n"
+            "    Tag = 7\n"
+            "    AlignWithMargins = True\n"
+            "    Left = 10\n"
+            "    Top = 10\n"
+            "    Width = 75\n"
+            "    Height = 25\n"
+            "    Cursor = crHandPoint\n"
+            "    Hint = 'Lights'\n"
+            "    HelpType = htKeyword\n"
+            "    HelpKeyword = 'lights'\n"
+            "    HelpContext = 1200\n"
+            "    Margins.Left = 1\n"
+            "    Margins.Top = 2\n"
+            "    Margins.Right = 4\n"
+            "    Margins.Bottom = 5\n"
+            "    ParentCustomHint = False\n"
+            "    Anchors = [akRight, akBottom]\n"
+            "    DragKind = dkDock\n"
+            "    DragMode = dmAutomatic\n"
+            "    Checked = True\n"
+            "  end\n"
+            "  object RoundDuoflip1: TRoundDuoflip\n"
+            "    Left = 100\n"
+            "    Top = 10\n"
+            "    HelpContext = 7\n"
+            "    Margins.Bottom = 0\n"
+            "    DragKind = dkDock\n"
+            "  end\n"
+            "end\n");
+        const QString In = FDir.filePath(QStringLiteral("every.txt"));
+        const QString Binary = FDir.filePath(QStringLiteral("every.bin"));
+        const QString Back = FDir.filePath(QStringLiteral("every-back.txt"));
+        const QString Picture = FDir.filePath(QStringLiteral("every.png"));
+        QVERIFY(WriteFile(In, Text));
+        for (const QStringList& Args : {QStringList{"check", In}, QStringList{"render", In, Picture},
+                                        QStringList{"convert", In, Binary}, QStringList{"convert", Binary, Back}}) {
+            const TRun Run = RunTool(Args);
+            QCOMPARE(Run.Stderr, QByteArray());
+            QCOMPARE(Run.ExitCode, 0);
+            QCOMPARE(Run.Stdout, QByteArray());
+        }
+        QCOMPARE(ReadFile(Back), Text);
+        QCOMPARE(QImage(Picture).size(), QSize(200, 80));
+        const TRun CheckBinary = RunTool({QStringLiteral("check"), Binary});
+        QCOMPARE(CheckBinary.ExitCode, 0);
+    }
+
     void failuresSayWhyInOneLine_data()
     {
         QTest::addColumn<QStringList>("Args");
         QTest::addColumn<QByteArray>("Input");
         QTest::addColumn<QString>("Line");
-        const QString Usage = QStringLiteral("duoflip-form: usage: duoflip-form convert IN OUT | duoflip-form render [--scale S] IN OUT.png");
+        const QString Usage = QStringLiteral("duoflip-form: usage: duoflip-form convert IN OUT | duoflip-form check IN | "
+                                             "duoflip-form render [--scale S] IN OUT.png");
+        const QString CheckUsage = QStringLiteral("duoflip-form: usage: duoflip-form check IN");
         const QString ConvertUsage = QStringLiteral("duoflip-form: usage: duoflip-form convert IN OUT");
         const QString RenderUsage = QStringLiteral("duoflip-form: usage: duoflip-form render [--scale S] IN OUT.png");
         const QByteArray Binary = WriteBinaryForm(ReadTextForm(GoodText));
@@ -160,6 +218,15 @@ private slots:
                                              << "duoflip-form: Missing value after '--scale'.";
         QTest::newRow("scale given to convert") << QStringList{"convert", "--scale", "2", "@IN", "@OUT"} << GoodText
                                                 << ConvertUsage;
+        QTest::newRow("check without input") << QStringList{"check"} << QByteArray() << CheckUsage;
+        QTest::newRow("check of two files") << QStringList{"check", "@IN", "@OUT"} << GoodText << CheckUsage;
+        QTest::newRow("check of a bad value") << QStringList{"check", "@IN"} << QByteArray(GoodText).replace("Width = 124", "Left = abc")
+                                              << "duoflip-form: @IN: Error reading Form2.Duoflip1.Left at line 4, column 5: an integer is expected";
+        QTest::newRow("check of an unknown handler")
+            << QStringList{"check", "@IN"} << QByteArray(GoodText).replace("Width = 124", "OnClick = NoSuchHandler")
+            << "duoflip-form: @IN: Error reading Form2.Duoflip1.OnClick at line 4, column 5: TForm2 has no published method NoSuchHandler";
+        QTest::newRow("check of an unknown class") << QStringList{"check", "@IN"} << QByteArray(GoodText).replace("TDuoflip", "TSlider")
+                                                   << "duoflip-form: @IN: Error reading Form2.Duoflip1 at line 3, column 3: class TSlider not found";
         QTest::newRow("output folder missing") << QStringList{"convert", "@IN", "@DIR/none/out.bin"} << GoodText
                                                << "duoflip-form: cannot write @DIR/none/out.bin: ";
     }

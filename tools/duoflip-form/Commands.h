@@ -20,8 +20,13 @@ struct TCommand {
 };
 
 // convert IN OUT: reads IN in either form, recognised by its first bytes, and writes OUT in
-// the other one. It takes no --scale.
+// the other one. It reads the stream's syntax only, knowing no classes or properties. It takes
+// no --scale.
 int RunConvert(const QStringList& Files, const std::optional<QString>& Scale);
+
+// check IN: builds the window IN describes against the real control classes, without showing
+// it, and fails with the first fault exactly as render does.
+int RunCheck(const QStringList& Files, const std::optional<QString>& Scale);
 
 // render [--scale S] IN OUT.png: builds the window IN describes, without showing it on any
 // screen, and writes a picture of its client area, drawn exactly as the demo draws it on a

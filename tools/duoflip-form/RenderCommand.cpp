@@ -1,13 +1,9 @@
 // render IN OUT.png: the window a description builds, as a picture.
 #include "Commands.h"
 
-#include "Duoflip.h"
-#include "FormFiles.h"
-#include "FormLoader.h"
-#include "Forms.h"
+#include "FormBuild.h"
 #include "OutputFile.h"
 #include "PictureFormat.h"
-#include "RoundDuoflip.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -73,18 +69,8 @@ int RunRender(const QStringList& Files, const std::optional<QString>& ScaleOptio
     const QString& OutPath = Files[1];
     const TOutputFile Output(InPath, OutPath);
     const QByteArray Format = PictureFormatFor(OutPath);
-    const Platform::TStoredObject Root = ReadDescription(InPath, ReadInput(InPath));
-
-    Platform::RegisterClass(Korvane_Duoflip::TDuoflip::ClassInfo());
-    Platform::RegisterClass(Korvane_Duoflip::TRoundDuoflip::ClassInfo());
-    // Whatever the form's class is called, it is a plain form with the stored components.
-    const Platform::TClassInfo FormClass(Root.ClassName, &Platform::TForm::ClassInfo(), {});
     Platform::TForm Form;
-    try {
-        Platform::ReadRootComponent(Form, FormClass, {}, Root);
-    } catch (const Platform::EReadError& E) {
-        throw Platform::Exception(InPath + QStringLiteral(": ") + E.Message());
-    }
+    BuildForm(InPath, Form);
     // A window given no size takes the one its controls need when shown; it is settled here,
     // so that the picture's size is known before anything is drawn.
     if (!Form.testAttribute(Qt::WA_Resized))

@@ -22,6 +22,7 @@ namespace {
 
 const TCommand Commands[] = {
     {"convert", "IN OUT", RunConvert, false},
+    {"check", "IN", RunCheck, true},
     {"render", "[--scale S] IN OUT.png", RunRender, true},
 };
 
@@ -49,7 +50,12 @@ const char* const HelpDetails =
     "\n"
     "commands:\n"
     "  convert IN OUT       reads IN in either form, recognised by its first bytes, and\n"
-    "                       writes OUT in the other one\n"
+    "                       writes OUT in the other one; it reads the stream's syntax\n"
+    "                       only and knows no classes or properties (see check)\n"
+    "  check IN             builds the window IN describes against the real classes,\n"
+    "                       without showing it, and reports the first fault as render\n"
+    "                       does; event handlers are refused, as the tool's form\n"
+    "                       publishes no methods\n"
     "  render IN OUT.png    draws the window IN describes, exactly as the program draws it;\n"
     "                       the picture's format follows OUT's name (.png, .jpg, .bmp)\n"
     "\n"
@@ -130,8 +136,8 @@ int main(int argc, char** argv)
                                     [&](const TCommand& C) { return Name == QLatin1String(C.Name); });
     if (Found == std::end(Commands))
         return Fail(UsageLine(nullptr));
-    // Converting needs no display, since the build runs it; rendering draws off screen, the
-    // same on every machine.
+    // Converting needs no display, since the build runs it; checking and rendering build the
+    // window off screen, the same on every machine.
     std::unique_ptr<QCoreApplication> App;
     if (Found->NeedsWidgets) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,43 @@
+#include "Help.h"
+
+#include "Controls.h"
+
+#include <utility>
+
+namespace Platform {
+
+namespace {
+
+THelpEvent& Handler()
+{
+    static THelpEvent Current;
+    return Current;
+}
+
+bool NamesHelp(const TWinControl& Control)
+{
+    return Control.HelpType() == htKeyword ? !Control.HelpKeyword().isEmpty() : Control.HelpContext() != 0;
+}
+
+} // namespace
+
+THelpEvent SetHelpHandler(THelpEvent NewHandler)
+{
+    return std::exchange(Handler(), std::move(NewHandler));
+}
+
+bool RequestHelp(TWinControl& Control)
+{
+    // A copy: the handler may replace itself.
+    const THelpEvent Report = Handler();
+    if (!Report)
+        return false;
+    for (TWinControl* C = &Control; C; C = C->Parent())
+        if (NamesHelp(*C)) {
+            Report(THelpRequest{C, C->HelpType(), C->HelpKeyword(), C->HelpContext()});
+            return true;
+        }
+    return false;
+}
+
+} // namespace Platform
