@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
 
@@ -63,14 +64,18 @@ struct TMethodInfo {
 };
 
 // The published handler Handler of the form class F: Method("Duoflip1Click", &TForm3::Duoflip1Click).
+// A control may outlive its form (a host moves it elsewhere); the handler then does nothing.
 template <typename F, typename... Args>
 TMethodInfo Method(const char* Name, void (F::*Handler)(Args...))
 {
     const String MethodName = QString::fromLatin1(Name);
     return TMethodInfo{MethodName, [MethodName, Handler](TPersistent& Form) {
-                           F* Self = &dynamic_cast<F&>(Form);
+                           const QPointer<F> Self(&dynamic_cast<F&>(Form));
                            return std::any(std::function<void(Args...)>(TBoundMethod<void(Args...)>{
-                               MethodName, [Self, Handler](Args... A) { (Self->*Handler)(std::forward<Args>(A)...); }}));
+                               MethodName, [Self, Handler](Args... A) {
+                                   if (Self)
+                                       (Self.data()->*Handler)(std::forward<Args>(A)...);
+                               }}));
                        }};
 }
 

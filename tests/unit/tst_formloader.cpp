@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <array>
+#include <memory>
 
 using namespace Platform;
 using namespace Korvane_Duoflip;
@@ -329,6 +330,21 @@ private slots:
         const auto& Now = Again.Children.front().Properties;
         QVERIFY(std::none_of(Now.begin(), Now.end(), [](const TStoredProperty& P) { return P.Name == "OnClick" || P.Name == "OnMouseDown"; }));
         QVERIFY(std::any_of(Now.begin(), Now.end(), [](const TStoredProperty& P) { return P.Name == "OnKeyUp"; }));
+    }
+
+    void handlerOfAGoneFormDoesNothing()
+    {
+        auto Form = std::make_unique<TTestForm>();
+        ReadRootComponent(*Form, TTestForm::ClassInfo(), TTestForm::Fields(),
+                          ReadTextForm(WithReplaced("Radius = 4", "OnClick = SwitchClick")));
+        // The host takes the switch away from its form, and the form goes.
+        std::unique_ptr<TDuoflip> Switch(Form->Duoflip1);
+        Switch->SetParent(nullptr);
+        Switch->OnClick(Switch.get());
+        QCOMPARE(Form->Calls, QStringList{"click Duoflip1"});
+        Form.reset();
+        Switch->OnClick(Switch.get());
+        QVERIFY(Switch->OnClick);
     }
 
     void formWithoutMethodsRefusesHandlers()
