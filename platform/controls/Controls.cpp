@@ -570,9 +570,12 @@ void TWinControl::keyPressEvent(QKeyEvent* Event)
     std::uint16_t Key = VirtualKeyOf(Event->key());
     const TAliveGuard Guard(this);
     KeyDown(Key, Shift);
-    // F1 asks for help unless a key handler took the key.
+    // F1 alone asks for help, once however long it is held, unless a key handler took the
+    // key; with a modifier it is the host's.
     if (Key == VirtualKeyHelp && Guard.Alive()) {
-        RequestHelp(*this);
+        const bool Modified = Shift.Contains(ssShift) || Shift.Contains(ssCtrl) || Shift.Contains(ssAlt);
+        if (!Modified && !Event->isAutoRepeat())
+            RequestHelp(*this);
         return;
     }
     for (QChar Ch : Event->text()) {

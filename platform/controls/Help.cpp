@@ -32,8 +32,9 @@ bool RequestHelp(TWinControl& Control)
     const THelpEvent Report = Handler();
     if (!Report)
         return false;
-    for (TWinControl* C = &Control; C; C = C->Parent())
-        if (NamesHelp(*C)) {
+    // Through any plain widgets a control stands in, up to the window.
+    for (QWidget* W = &Control; W; W = W->parentWidget())
+        if (auto* C = qobject_cast<TWinControl*>(W); C && NamesHelp(*C)) {
             Report(THelpRequest{C, C->HelpType(), C->HelpKeyword(), C->HelpContext()});
             return true;
         }

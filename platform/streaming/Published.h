@@ -63,14 +63,19 @@ struct TMethodInfo {
     std::function<std::any(TPersistent& Form)> Bind;
 };
 
-// The published handler Handler of the form class F: Method("Duoflip1Click", &TForm3::Duoflip1Click).
+// The published handler Handler of the form class F: Method("OkButtonClick", &TForm3::OkButtonClick).
 // A control may outlive its form (a host moves it elsewhere); the handler then does nothing.
 template <typename F, typename... Args>
 TMethodInfo Method(const char* Name, void (F::*Handler)(Args...))
 {
     const String MethodName = QString::fromLatin1(Name);
     return TMethodInfo{MethodName, [MethodName, Handler](TPersistent& Form) {
-                           const QPointer<F> Self(&dynamic_cast<F&>(Form));
+                           // A description may be loaded into a form of another class than
+                           // the one whose methods it names.
+                           F* Target = dynamic_cast<F*>(&Form);
+                           if (!Target)
+                               throw EPropertyValue(QStringLiteral("the form being loaded has no method %1").arg(MethodName));
+                           const QPointer<F> Self(Target);
                            return std::any(std::function<void(Args...)>(TBoundMethod<void(Args...)>{
                                MethodName, [Self, Handler](Args... A) {
                                    if (Self)

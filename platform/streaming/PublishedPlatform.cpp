@@ -91,6 +91,7 @@ const TClassInfo& TMenuItem::ClassInfo()
         P::Boolean("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false),
         P::Boolean("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true),
         P::Boolean("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true),
+        P::Event("OnClick", &TMenuItem::OnClick),
     }, FactoryOf<TMenuItem, QObject>());
     return Info;
 }

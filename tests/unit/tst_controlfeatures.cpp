@@ -628,12 +628,11 @@ private slots:
         QVERIFY(!Target->Dragging());
     }
 
-    // ---- pop-up menu ----
-
     // ---- help ----
 
-    // F1 reports the help of the focused control, or of the nearest container naming help,
-    // to the program's handler; a key handler may take the key first.
+    // F1 reports the help of the focused control, or of the nearest container naming help
+    // (through plain widgets between them), to the program's handler; a key handler may take
+    // the key first, and a modified or repeated F1 asks nothing.
     void helpKeyAsksTheHandler()
     {
         FormFixture F;
@@ -644,7 +643,9 @@ private slots:
         Named->SetHelpType(htKeyword);
         Named->SetHelpKeyword(QStringLiteral("lights"));
         Named->SetHelpContext(9);
-        TCustomControl* Unnamed = F.Place(F.Form.get(), QRect(10, 50, 60, 30));
+        auto* Box = new QWidget(F.Form.get());
+        Box->setGeometry(0, 50, 200, 100);
+        TCustomControl* Unnamed = F.Place(Box, QRect(10, 10, 60, 30));
         Unnamed->setObjectName(QStringLiteral("unnamed"));
         // A keyword help type with no keyword names no help, whatever the context says.
         Unnamed->SetHelpType(htKeyword);
@@ -660,19 +661,28 @@ private slots:
         QTest::keyClick(F.Window(), Qt::Key_F1);
         Unnamed->SetFocus();
         QTest::keyClick(F.Window(), Qt::Key_F1);
+        QCOMPARE(Log, (QStringList{"named 0 'lights' 9", "form 1 '' 40"}));
+
+        Log.clear();
+        for (Qt::KeyboardModifier Modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+            QTest::keyClick(F.Window(), Qt::Key_F1, Modifier);
+        QKeyEvent Repeated(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(Unnamed, &Repeated);
         Unnamed->OnKeyDown = [](TWinControl*, std::uint16_t& Key, TShiftState) { Key = 0; };
         QTest::keyClick(F.Window(), Qt::Key_F1);
         Unnamed->OnKeyDown = nullptr;
         F.Form->SetHelpContext(0);
         QTest::keyClick(F.Window(), Qt::Key_F1);
-        QCOMPARE(Log, (QStringList{"named 0 'lights' 9", "form 1 '' 40"}));
+        QCOMPARE(Log, QStringList());
         // Without a handler F1 does nothing at all.
         SetHelpHandler({});
         F.Form->SetHelpContext(40);
         QTest::keyClick(F.Window(), Qt::Key_F1);
         QVERIFY(!RequestHelp(*Unnamed));
-        QCOMPARE(Log.size(), 2);
+        QCOMPARE(Log, QStringList());
     }
+
+    // ---- pop-up menu ----
 
     void contextMenuShowsPopupMenu()
     {

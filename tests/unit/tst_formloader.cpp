@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 using namespace Platform;
 using namespace Korvane_Duoflip;
@@ -43,6 +44,7 @@ struct TTestForm : TForm {
     void SwitchDragDrop(TWinControl*, QObject*, int, int) {}
     void SwitchDragOver(TWinControl*, QObject*, int, int, TDragState, bool&) {}
     void SwitchEndDrag(TWinControl*, QObject*, int, int) {}
+    void ItemClick(TMenuItem* Sender) { Calls << "item " + Sender->objectName(); }
 
     static const TClassInfo& ClassInfo()
     {
@@ -55,7 +57,8 @@ struct TTestForm : TForm {
                                       Method("SwitchContextPopup", &TTestForm::SwitchContextPopup),
                                       Method("SwitchDragDrop", &TTestForm::SwitchDragDrop),
                                       Method("SwitchDragOver", &TTestForm::SwitchDragOver),
-                                      Method("SwitchEndDrag", &TTestForm::SwitchEndDrag)});
+                                      Method("SwitchEndDrag", &TTestForm::SwitchEndDrag),
+                                      Method("ItemClick", &TTestForm::ItemClick)});
         return Info;
     }
     static const TFieldTable& Fields()
@@ -280,6 +283,41 @@ private slots:
         QCOMPARE(WriteTextForm(WriteRootComponent(FromBinary)), Text);
     }
 
+    // All of them at once: the writer keeps the published order among them too.
+    void everyPropertyAtOnceKeepsItsOrder()
+    {
+        const QByteArray Plain = "object TestForm: TTestForm\n  object Duoflip1: TDuoflip\n    Left = 10\n    Top = 10\n"
+                                 "    Width = 75\n    Height = 25\n  end\nend\n";
+        TTestForm Bare;
+        ReadRootComponent(Bare, TTestForm::ClassInfo(), TTestForm::Fields(), ReadTextForm(Plain));
+        QByteArray Text = WriteTextForm(WriteRootComponent(Bare));
+        const std::pair<const char*, const char*> Groups[] = {
+            {"    Tag = 7\n    AlignWithMargins = True\n", "    Left = "},
+            {"    Cursor = crHandPoint\n    Hint = 'Lights'\n    HelpType = htKeyword\n    HelpKeyword = 'lights'\n"
+             "    HelpContext = 1200\n    Margins.Left = 1\n    Margins.Top = 2\n    Margins.Right = 4\n"
+             "    Margins.Bottom = 5\n    ParentCustomHint = False\n    Anchors = [akRight, akBottom]\n"
+             "    Constraints.MaxWidth = 90\n", "    OnColor = "},
+            {"    DragCursor = crHandPoint\n    DragKind = dkDock\n    DragMode = dmAutomatic\n", "    EmbossedText = "},
+            {"    Enabled = False\n", "    Font.Charset = "},
+            {"    OnClick = SwitchClick\n    OnContextPopup = SwitchContextPopup\n    OnDblClick = SwitchClick\n"
+             "    OnDragDrop = SwitchDragDrop\n    OnDragOver = SwitchDragOver\n    OnEndDock = SwitchEndDrag\n"
+             "    OnEndDrag = SwitchEndDrag\n    OnEnter = SwitchClick\n    OnExit = SwitchClick\n"
+             "    OnKeyDown = SwitchKey\n    OnKeyPress = SwitchKeyPress\n    OnKeyUp = SwitchKey\n"
+             "    OnMouseDown = SwitchMouse\n    OnMouseMove = SwitchMouseMove\n    OnMouseUp = SwitchMouse\n"
+             "    OnStartDock = SwitchClick\n    OnStartDrag = SwitchClick\n", "    OnText = "},
+            {"    ParentShowHint = False\n    ShowHint = True\n", "    SliderColor = "},
+            {"    TabStop = False\n    Visible = False\n", "    GlassColor = "},
+        };
+        for (const auto& [Lines, Before] : Groups) {
+            const qsizetype At = Text.indexOf(Before);
+            QVERIFY2(At > 0, Before);
+            Text.insert(At, Lines);
+        }
+        TTestForm Form;
+        ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(), ReadTextForm(Text));
+        QCOMPARE(WriteTextForm(WriteRootComponent(Form)), Text);
+    }
+
     void storedValuesReachTheControl()
     {
         const QByteArray Text = WithReplaced("    Radius = 4\n", "    Radius = 4\n    HelpType = htKeyword\n    HelpKeyword = 'lights'\n"
@@ -363,6 +401,19 @@ private slots:
         QVERIFY(Form.findChildren<TWinControl*>().isEmpty());
     }
 
+    void handlersNeedAFormOfTheirClass()
+    {
+        // The methods are TTestForm's, the form being loaded is not one.
+        TForm Form;
+        try {
+            ReadRootComponent(Form, TTestForm::ClassInfo(), {}, ReadTextForm(WithReplaced("Radius = 4", "OnClick = SwitchClick")));
+            QFAIL("no error raised");
+        } catch (const EReadError& E) {
+            QCOMPARE(E.Message(), QStringLiteral("Error reading TestForm.Duoflip1.OnClick at line 10, column 5: "
+                                                 "the form being loaded has no method SwitchClick"));
+        }
+    }
+
     void popupMenuIsLoadedAndStored()
     {
         // The menu comes after the switch that uses it: the reference is resolved at the end.
@@ -371,7 +422,7 @@ private slots:
         QByteArray WithMenu = Text;
         WithMenu.chop(4); // the root's "end\n"
         WithMenu += "  object Menu1: TPopupMenu\n    object ItemOn: TMenuItem\n      Caption = 'On'\n    end\n"
-                    "    object ItemOff: TMenuItem\n      Caption = 'Off'\n      Enabled = False\n    end\n  end\nend\n";
+                    "    object ItemOff: TMenuItem\n      Caption = 'Off'\n      Enabled = False\n      OnClick = ItemClick\n    end\n  end\nend\n";
         TTestForm Form;
         ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(), ReadTextForm(WithMenu));
         TPopupMenu* Menu = Form.Duoflip1->PopupMenu();
@@ -390,6 +441,11 @@ private slots:
         QCOMPARE(MenuRecord.ClassName, QStringLiteral("TPopupMenu"));
         QCOMPARE(MenuRecord.Children.size(), std::size_t(2));
         QCOMPARE(MenuRecord.Children[1].Name, QStringLiteral("ItemOff"));
+        // The item's handler is the form's method, and is stored by its name.
+        Menu->Items()[1]->Click();
+        QCOMPARE(Form.Calls, QStringList{"item ItemOff"});
+        QVERIFY(MenuRecord.Children[1].Properties.back().Name == "OnClick" &&
+                MenuRecord.Children[1].Properties.back().Value == TStoredValue{TStoredIdent{"ItemClick"}});
     }
 
     void badDescriptions_data()
