@@ -90,8 +90,7 @@ TPropInfo CustomHint()
         .Write = [](TPersistent&, const TStoredValue& Value, const TLoadContext&) {
             throw EPropertyValue(QStringLiteral("%1 cannot be a custom hint: custom hint components are not provided")
                                      .arg(StoredIdent(Value)));
-        },
-        .Read = [](const TPersistent&) -> std::optional<TStoredValue> { return std::nullopt; }};
+        }};
 }
 
 TPropInfo ParentCustomHint()

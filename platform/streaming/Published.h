@@ -89,7 +89,8 @@ struct TPropInfo {
     String Name{};
     // Applies a stored value through the property's setter; throws EPropertyValue.
     std::function<void(TPersistent&, const TStoredValue&, const TLoadContext&)> Write{};
-    // The value to store, or nothing when the storing rule leaves the property out.
+    // The value to store, or nothing when the storing rule leaves the property out; unset
+    // for a property that is never stored.
     std::function<std::optional<TStoredValue>(const TPersistent&)> Read{};
     // For a property holding an object of its own ("Font"): that object and its class.
     std::function<TPersistent*(TPersistent&)> SubObject{};
@@ -109,8 +110,8 @@ public:
     using TTypeTest = bool (*)(const TPersistent&);
 
     // A class that stands for no C++ class of its own, such as a form class made up for one
-    // description; no live object is ever found to be of it.
-    // A form class lists the handler methods a description may bind its events to.
+    // description; no live object is ever found to be of it. A form class lists in Methods
+    // the handlers a description may bind its events to.
     TClassInfo(String ClassName, const TClassInfo* Parent, std::vector<TPropInfo> Properties,
                TFactory Factory = {}, std::vector<TMethodInfo> Methods = {});
     // The published face of the C++ class T. From its construction on, the writer finds it
