@@ -12,6 +12,9 @@ packages=(
   xvfb xauth xdotool x11-utils x11-xserver-utils python3 python3-xlib python3-pil time
   at-spi2-core python3-pyatspi dbus dbus-x11
   valgrind
+  # The package test: readelf and nm, the Debian packages' shared-library dependencies
+  # (cpack runs file and dpkg-shlibdeps), and Debian's own checker of the packages.
+  binutils file dpkg-dev lintian
 )
 
 missing=()
@@ -31,4 +34,5 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq >/dev/null || echo "setup: apt-get update failed; trying the cached package lists" >&2
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# A fresh machine may be running its own apt (unattended upgrades): wait for it, not fail.
+"${as_root[@]}" apt-get install -o DPkg::Lock::Timeout=600 -y -qq --no-install-recommends "${missing[@]}" >/dev/null
