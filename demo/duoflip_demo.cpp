@@ -4,10 +4,50 @@
 #include "SysUtils.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+
+namespace {
+
+const char* const HelpText =
+    "usage: duoflip-demo [-reverse] [Qt options]\n"
+    "       duoflip-demo --help | --version\n"
+    "\n"
+    "Shows a window of 32 on/off switches until it is closed.\n"
+    "\n"
+    "options:\n"
+    "  -reverse             right to left: each switch mirrors its knob and caption\n"
+    "  -h, --help           shows this text\n"
+    "  -v, --version        shows the version\n"
+    "\n"
+    "The window opens on the X server DISPLAY names or, when none answers, on the Wayland\n"
+    "compositor WAYLAND_DISPLAY names; QT_QPA_PLATFORM chooses the platform instead.\n"
+    "Exit code 0 once the window is closed; when no display opens or the window cannot be\n"
+    "built, one line on stderr and exit code 1.\n";
+
+// --help and --version answer on standard output, without a display; every other argument
+// is left to Qt, which takes its own (-reverse, -style) and ignores the rest.
+bool PrintedHelpOrVersion(int argc, char** argv)
+{
+    for (int I = 1; I < argc; ++I) {
+        if (std::strcmp(argv[I], "-h") == 0 || std::strcmp(argv[I], "--help") == 0) {
+            std::fputs(HelpText, stdout);
+            return true;
+        }
+        if (std::strcmp(argv[I], "-v") == 0 || std::strcmp(argv[I], "--version") == 0) {
+            std::printf("duoflip-demo %s\n", DUOFLIP_VERSION);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (PrintedHelpOrVersion(argc, argv))
+        return 0;
     // Without a display Qt would abort with a plug-in message that says little to a user.
     if (const std::string Problem = DisplayCheck::Problem(); !Problem.empty()) {
         std::fprintf(stderr, "duoflip-demo: %s\n", Problem.c_str());

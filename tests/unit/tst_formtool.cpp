@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -64,6 +65,38 @@ QByteArray ReadFile(const QString& Path)
     QFile File(Path);
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("(missing)");
 }
+
+// A tmpfs mounted for one test function and off again however the function ends: a failed
+// check between mounting and unmounting would otherwise leave it mounted past the test
+// process, holding its folder.
+class TTmpfsMount {
+public:
+    TTmpfsMount(const QString& Path, const char* Options)
+        : FPath(Path.toLocal8Bit()), FMounted(::mount("tmpfs", FPath.constData(), "tmpfs", 0, Options) == 0)
+    {
+    }
+    TTmpfsMount(const TTmpfsMount&) = delete;
+    TTmpfsMount& operator=(const TTmpfsMount&) = delete;
+    ~TTmpfsMount()
+    {
+        if (!Unmount())
+            ::umount2(FPath.constData(), MNT_DETACH);
+    }
+
+    bool Mounted() const { return FMounted; }
+
+    // False while the file system is in use: a file on it still open.
+    bool Unmount()
+    {
+        if (FMounted && ::umount(FPath.constData()) == 0)
+            FMounted = false;
+        return !FMounted;
+    }
+
+private:
+    QByteArray FPath;
+    bool FMounted;
+};
 
 const QByteArray GoodText = QByteArrayLiteral(
     "object Form2: TForm2\n"
@@ -399,14 +432,17 @@ private slots:
 
         QString Out = FDir.filePath(QStringLiteral("limited.bin"));
         std::function<void()> Limit;
-        QTemporaryDir Mount;
+        QTemporaryDir MountPoint;
+        std::optional<TTmpfsMount> Mount;
         if (Tmpfs) {
-            if (::geteuid() != 0 || ::mount("tmpfs", qPrintable(Mount.path()), "tmpfs", 0, "size=64k") != 0)
+            if (::geteuid() == 0)
+                Mount.emplace(MountPoint.path(), "size=64k");
+            if (!Mount || !Mount->Mounted())
                 QSKIP("mounting a tmpfs needs root; the file-size limit shows the same fault");
-            Out = Mount.filePath(QStringLiteral("out.bin"));
+            Out = MountPoint.filePath(QStringLiteral("out.bin"));
             QVERIFY(WriteFile(Out, Old));
             // Fill every page left.
-            QFile Filler(Mount.filePath(QStringLiteral("filler")));
+            QFile Filler(MountPoint.filePath(QStringLiteral("filler")));
             QVERIFY(Filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
             while (Filler.write(QByteArray(4096, 'f')) == 4096) {}
         } else {
@@ -418,8 +454,8 @@ private slots:
         }
         const TRun Run = RunTool({QStringLiteral("convert"), In, Out}, Limit);
         const QByteArray After = ReadFile(Out);
-        if (Tmpfs)
-            QVERIFY(::umount(qPrintable(Mount.path())) == 0);
+        if (Mount)
+            QVERIFY(Mount->Unmount());
         QCOMPARE(Run.ExitCode, 1);
         const QString Reason = Tmpfs ? QStringLiteral("No space left on device") : QStringLiteral("File too large");
         QCOMPARE(QString::fromUtf8(Run.Stderr), QStringLiteral("duoflip-form: cannot write %1: %2\n").arg(Out, Reason));

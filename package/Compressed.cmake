@@ -1,0 +1,22 @@
+# duoflip_compressed(SOURCE OUT_VAR): compresses SOURCE at build time into the build folder
+# and sets OUT_VAR to the compressed file (SOURCE's name with .gz), for installing as manual
+# pages and the Debian packages' changelog are read. gzip -9n: the strongest compression,
+# which Debian's checker expects, and no name or time in the header, so that the same source
+# always compresses to the same bytes.
+find_program(DUOFLIP_GZIP gzip REQUIRED)
+
+function(duoflip_compressed source out_var)
+  get_filename_component(source ${source} ABSOLUTE)
+  get_filename_component(name ${source} NAME)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name})
+  add_custom_command(
+    OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${DUOFLIP_GZIP} -9nf ${copy}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  string(MAKE_C_IDENTIFIER "compressed_${name}" target)
+  add_custom_target(${target} ALL DEPENDS ${copy}.gz)
+  set(${out_var} ${copy}.gz PARENT_SCOPE)
+endfunction()
