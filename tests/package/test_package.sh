@@ -148,7 +148,7 @@ for script in postinst postrm; do
 done
 
 echo "== Debian's checker on every package"
-# Errors and warnings fail; information and pedantic notes are shown with -I but do not.
+# Errors and warnings fail; notes of the information level are shown, and do not.
 lintian --fail-on error,warning --display-info "${debs[@]}" || fail "lintian found faults in the packages"
 
 echo "== install the packages, build the host against the system, remove them"
