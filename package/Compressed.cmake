@@ -2,10 +2,10 @@
 # and sets OUT_VAR to the compressed file (SOURCE's name with .gz), for installing as manual
 # pages and the Debian packages' changelog are read. gzip -9n: the strongest compression,
 # which Debian's checker expects, and no name or time in the header, so that the same source
-# always compresses to the same bytes.
-find_program(DUOFLIP_GZIP gzip REQUIRED)
-
+# always compresses to the same bytes. gzip is looked for only when something is compressed:
+# a host that builds just the library needs none.
 function(duoflip_compressed source out_var)
+  find_program(DUOFLIP_GZIP gzip REQUIRED)
   get_filename_component(source ${source} ABSOLUTE)
   get_filename_component(name ${source} NAME)
   set(copy ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name})
