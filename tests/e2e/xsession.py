@@ -7,6 +7,7 @@ import unittest
 
 from Xlib import X, Xatom, display, protocol
 
+from demo_probe import painted
 from picture import difference, save_diff
 
 
@@ -188,16 +189,19 @@ class ShownDemoTestCase(DemoTestCase):
         self.window = self.x.wait_for_window("Form2")
         self.settle()
 
-    def settle(self):
-        """Waits until two screenshots in a row agree: the window has painted."""
+    def settle(self, timeout=20.0):
+        """Waits until the window shows its painted frame, the same in two screenshots in a
+        row. Two screenshots of the window before its first paint agree too, and a slow build
+        (the sanitizers', on a busy machine) can show it unpainted for longer than that."""
+        deadline = time.monotonic() + timeout
         previous = None
-        for _ in range(50):
+        while time.monotonic() < deadline:
             shot = self.x.screenshot(self.window)
-            if previous is not None and difference(shot, previous) == (0, 0):
+            if painted(shot) and previous is not None and difference(shot, previous) == (0, 0):
                 return shot
-            previous = shot
+            previous = shot if painted(shot) else None
             time.sleep(0.1)
-        return previous
+        return shot
 
     def assertLooksLike(self, expected, name, region=None, timeout=5.0):
         deadline = time.monotonic() + timeout
