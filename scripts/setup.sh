@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils x11-xserver-utils python3 python3-xlib python3-pil time
   at-spi2-core python3-pyatspi dbus dbus-x11
   valgrind
+  sway qt6-wayland grim wtype wayvnc
 )
 
 missing=()

@@ -60,6 +60,9 @@ class WaylandSession:
                     # window manager that does not tile.
                     "for_window [app_id=\".*\"] floating enable\n"
                     "focus_follows_mouse no\n"
+                    # Held keys repeat, as on any desktop (the client repeats them).
+                    "input type:keyboard repeat_delay 300\n"
+                    "input type:keyboard repeat_rate 25\n"
                     # The pointer is drawn into the output's picture here: hidden once still.
                     "seat * hide_cursor 100\n")
         self.env = {
@@ -126,14 +129,14 @@ class WaylandSession:
     def swaymsg(self, *args):
         return self.run("swaymsg", *args)
 
-    def start(self, program, *args, env=None):
-        """Starts a copy of program as the session's user on its Wayland platform."""
+    def start(self, program, *args):
+        """Starts a copy of program as the session's user, in the session's environment:
+        WAYLAND_DISPLAY and no DISPLAY, as in a Wayland desktop session."""
         copy = os.path.join(self.folder, os.path.basename(program))
         if not os.path.exists(copy):
             shutil.copy(program, copy)
             os.chmod(copy, 0o755)
-        environment = dict(self.env, QT_QPA_PLATFORM="wayland", **(env or {}))
-        return subprocess.Popen(as_user([copy, *args]), env=environment, stdin=subprocess.DEVNULL,
+        return subprocess.Popen(as_user([copy, *args]), env=self.env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, cwd=self.folder)
 
     def windows(self):
@@ -179,10 +182,21 @@ class WaylandSession:
         for key in keys:
             self.run("wtype", "-k", key)
 
-    def hold_key(self, key, seconds):
-        """Holds a key down for this long; the client repeats it by itself, as Wayland asks."""
+    def hold_key(self, window, key, seconds):
+        """Holds a key down for this long over the focused window; the client repeats it by
+        itself, as Wayland has it."""
         self.run("wtype", "-P", key, "-s", int(seconds * 1000), "-p", key)
 
     def close_window(self, window):
         """Asks the window to close the way the compositor does when a user closes it."""
         self.swaymsg(f"[con_id={window}]", "kill")
+
+
+class OnWayland:
+    """Mixed in before a demo test case (xsession.DemoTestCase): the same tests with the demo
+    on its own sway instead of its own Xvfb, the output at OUTPUT_SCALE."""
+
+    OUTPUT_SCALE = 1
+
+    def make_session(self):
+        return WaylandSession(*self.SCREEN, scale=self.OUTPUT_SCALE)

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The switches as a host gets them: installs the build into a fresh prefix, checks what is
 # there, builds the example host against it with CMake and with pkg-config, runs it
-# offscreen and checks its picture; then makes the Debian packages and checks their contents.
+# offscreen and checks its picture. For the shared library it then builds the host with the
+# switches as a subproject and makes the Debian packages; for a static one (DUOFLIP_STATIC)
+# it checks that the host links what the library needs (libxcb exactly when the build has X11
+# support) through the CMake package and through pkg-config --static.
 #
 # Usage: test_package.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -12,28 +15,59 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+is_on() { case "${1^^}" in ON|TRUE|YES|1) return 0 ;; *) return 1 ;; esac; }
+has() { grep -q "$2" <<<"$1"; }
 
-echo "== install into $prefix"
+static=false; is_on "$(cached DUOFLIP_STATIC)" && static=true
+x11=false; is_on "$(cached DUOFLIP_X11)" && x11=true
+echo "== install into $prefix (static: $static, X11: $x11)"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 # lib, lib64 or lib/<multiarch>, as GNUInstallDirs chose.
-found=$(find "$prefix" -name libDuoflip.so -print -quit)
-[ -n "$found" ] || fail "no libDuoflip.so under $prefix"
+found=$(find "$prefix" -name 'libDuoflip.so' -print -quit -o -name 'libDuoflip.a' -print -quit)
+[ -n "$found" ] || fail "no libDuoflip.so or libDuoflip.a under $prefix"
 lib=$(dirname "$found")
-for f in "$lib/libDuoflip.so.1.0.0" "$lib/libDuoflip.so.1" "$lib/libDuoflip.so" \
-         "$prefix/include/Duoflip/Duoflip.h" "$prefix/include/Duoflip/RoundDuoflip.h" \
+for f in "$prefix/include/Duoflip/Duoflip.h" "$prefix/include/Duoflip/RoundDuoflip.h" \
          "$lib/cmake/Duoflip/DuoflipConfig.cmake" "$lib/cmake/Duoflip/DuoflipConfigVersion.cmake" \
-         "$lib/pkgconfig/duoflip.pc" "$prefix/bin/duoflip-demo" "$prefix/bin/duoflip-form"; do
+         "$lib/pkgconfig/duoflip.pc"; do
   [ -e "$f" ] || fail "missing after install: ${f#"$prefix"/}"
 done
-soname=$(readelf -d "$lib/libDuoflip.so.1.0.0" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
-[ "$soname" = libDuoflip.so.1 ] || fail "SONAME is '$soname', not libDuoflip.so.1"
 # Nothing with a generic name lies loose in include/.
 loose=$(find "$prefix/include" -maxdepth 1 -type f)
 [ -z "$loose" ] || fail "headers loose in include/: $loose"
-# Hidden by default: the framework's internals are not exported.
-if nm -D --defined-only "$lib/libDuoflip.so.1.0.0" | grep -q ReadTextForm; then
-  fail "internal symbols are exported"
+pc="PKG_CONFIG_PATH=$lib/pkgconfig"
+if $static; then
+  [ -e "$lib/libDuoflip.a" ] || fail "missing after install: libDuoflip.a"
+  private=$(env "$pc" pkg-config --print-requires-private duoflip)
+  if $x11; then
+    has "$private" '^xcb$' && has "$private" '^xcb-xkb$' || fail "duoflip.pc does not require xcb and xcb-xkb privately: '$private'"
+  else
+    [ -z "$private" ] || fail "duoflip.pc built without X11 requires '$private' privately"
+  fi
+else
+  for f in "$lib/libDuoflip.so.1.0.0" "$lib/libDuoflip.so.1" "$prefix/bin/duoflip-demo" "$prefix/bin/duoflip-form"; do
+    [ -e "$f" ] || fail "missing after install: ${f#"$prefix"/}"
+  done
+  soname=$(readelf -d "$lib/libDuoflip.so.1.0.0" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+  [ "$soname" = libDuoflip.so.1 ] || fail "SONAME is '$soname', not libDuoflip.so.1"
+  # Hidden by default: the framework's internals are not exported.
+  if nm -D --defined-only "$lib/libDuoflip.so.1.0.0" | grep -q ReadTextForm; then
+    fail "internal symbols are exported"
+  fi
+  # Its own dependencies are its own: a host's pkg-config line names none of them.
+  [ -z "$(env "$pc" pkg-config --print-requires-private duoflip)" ] || fail "the shared library's duoflip.pc has private requirements"
 fi
+
+# The libraries a host program needs at run time: libxcb exactly when the switches use it.
+check_needed() {
+  needed=$(readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  has "$needed" 'libQt6Widgets' || fail "$1 does not need Qt 6 Widgets"
+  if $static && $x11; then
+    has "$needed" 'libxcb-xkb' || fail "$1 links the static switches without libxcb-xkb"
+  elif has "$needed" 'libxcb'; then
+    fail "$1 needs libxcb, which the switches do not use here"
+  fi
+}
 
 check_picture() {
   /usr/bin/python3 - "$1" <<'PY'
@@ -57,20 +91,30 @@ PY
 echo "== build the example host with CMake against the install"
 cmake -S "$src/examples/host" -B "$work/host" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$work/host" >/dev/null
+check_needed "$work/host/duoflip-host"
 QT_QPA_PLATFORM=offscreen "$work/host/duoflip-host" --grab "$work/cmake-host.png"
 check_picture "$work/cmake-host.png"
 
 echo "== build the example host with pkg-config against the install"
-# shellcheck disable=SC2046
-g++ -std=c++20 -fPIC -o "$work/pc-host" "$src/examples/host/main.cpp" \
-  $(PKG_CONFIG_PATH="$lib/pkgconfig" pkg-config --cflags --libs duoflip) -Wl,-rpath,"$lib"
+if $static; then
+  pc_flags=$(env "$pc" pkg-config --static --cflags --libs duoflip)
+else
+  pc_flags="$(env "$pc" pkg-config --cflags --libs duoflip) -Wl,-rpath,$lib"
+fi
+# shellcheck disable=SC2086
+g++ -std=c++20 -fPIC -o "$work/pc-host" "$src/examples/host/main.cpp" $pc_flags
+check_needed "$work/pc-host"
 QT_QPA_PLATFORM=offscreen "$work/pc-host" --grab "$work/pc-host.png"
 check_picture "$work/pc-host.png"
+
+if $static; then
+  echo "package ok"
+  exit 0
+fi
 
 echo "== the switches as a subproject: the same target, and nothing of the project's own"
 cmake -S "$src/examples/host" -B "$work/vendored" -G Ninja -DDUOFLIP_SOURCE_DIR="$src" >/dev/null
 targets=$(cmake --build "$work/vendored" --target help)
-has() { grep -q "$2" <<<"$1"; }
 has "$targets" 'duoflip_switches' || fail "the subproject does not define the library"
 for own in tst_ bench_ fuzz_ duoflip-demo duoflip-form; do
   ! has "$targets" "$own" || fail "the subproject builds the project's own $own targets"
