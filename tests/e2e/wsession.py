@@ -9,7 +9,7 @@ home folder, say) need not be readable by that user.
 
 A headless seat has no input devices, and a Qt client that sees a seat without a keyboard or a
 pointer never listens for keys or the pointer; wayvnc adds a virtual keyboard and pointer to the
-seat before any program starts (it listens on a socket in the runtime folder, which nobody
+seat before any program starts (it listens on a socket in the runtime folder, which no client
 connects to)."""
 import io
 import json
@@ -73,10 +73,9 @@ class WaylandSession:
         }
         self.processes = []
         self.log = open(os.path.join(self.folder, "sway.log"), "w")
-        self.compositor = self.spawn(["sway", "-c", config],
-                                     dict(self.env, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1",
-                                          WLR_RENDERER="pixman"),
-                                     stdout=self.log, stderr=subprocess.STDOUT)
+        self.spawn(["sway", "-c", config],
+                   dict(self.env, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman"),
+                   stdout=self.log, stderr=subprocess.STDOUT)
         try:
             socket = wait_until("sway made no Wayland socket", lambda: self.find("wayland-", ".lock"))
             ipc = wait_until("sway made no IPC socket", lambda: self.find("sway-ipc."))
@@ -85,9 +84,12 @@ class WaylandSession:
             self.spawn(["wayvnc", "--unix-socket", os.path.join(self.folder, "vnc")], self.env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             wait_until("the seat got no keyboard and pointer", self.seat_has_input)
-        except BaseException:
+        except Exception as error:
+            self.log.flush()
+            with open(self.log.name) as f:
+                said = f.read()[-2000:]
             self.close()
-            raise
+            raise RuntimeError(f"{error}; sway said:\n{said}") from error
 
     def find(self, prefix, unless=None):
         for name in os.listdir(self.folder):
