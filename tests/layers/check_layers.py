@@ -16,7 +16,8 @@ PLATFORM = ["platform/core", "platform/graphics", "platform/controls", "platform
 ALLOWED = {folder: set(PLATFORM[: i + 1]) for i, folder in enumerate(PLATFORM)}
 ALLOWED["components"] = set(PLATFORM[:3]) | {"components"}
 # The switches' published face is the one unit of theirs that sees the stored form.
-EXCEPTIONS = {"components/PublishedSwitches.cpp": ALLOWED["components"] | {"platform/streaming"}}
+PUBLISHED_FACE = ALLOWED["components"] | {"platform/streaming"}
+EXCEPTIONS = {"components/PublishedSwitches.cpp": PUBLISHED_FACE, "components/PublishedSwitches.h": PUBLISHED_FACE}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
