@@ -102,10 +102,12 @@ void Flip(THostWindow& Host, TRoute Route)
     case TRoute::SetProperty:
         Host.Switch->setProperty("checked", true);
         break;
-    case TRoute::AccessibleToggle:
-        QAccessible::queryAccessibleInterface(Host.Switch)->actionInterface()->doAction(
-            QAccessibleActionInterface::toggleAction());
+    case TRoute::AccessibleToggle: {
+        QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Host.Switch);
+        QVERIFY(Accessible && Accessible->actionInterface());
+        Accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         break;
+    }
     }
 }
 

@@ -1,15 +1,18 @@
 """Every function a host can call through the installed headers links: each non-inline
 function (free or member) they declare is a defined, exported symbol of the shared library.
 
-Usage: check_exports.py INCLUDE_DIR LIBRARY
+Usage: check_exports.py INCLUDE_DIR LIBRARY [HOST_SOURCE]
 
-INCLUDE_DIR holds Duoflip/*.h as installed; LIBRARY is libDuoflip.so. The declarations come
+INCLUDE_DIR holds Duoflip/*.h as installed; LIBRARY is libDuoflip.so. With HOST_SOURCE, also
+fails for each such free function that the host's source does not call, so that its calls stay
+a link test of all of them. The declarations come
 from clang's JSON dump of the headers' syntax tree, with the mangled name clang gives each;
 what a host's compiler makes out of the headers itself (inline, constexpr, defaulted, deleted,
 pure, template functions, and those with a body in the header) is left out.
 """
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -69,19 +72,21 @@ def hidden(node):
                for child in node.get("inner", []))
 
 
-def declared_functions(node, scope, found):
-    """(qualified name, mangled name) of each function below node that the library must define."""
+def declared_functions(node, scope, found, in_class=False):
+    """(qualified name, mangled name, whether a member) of each function below node that the
+    library must define."""
     kind = node.get("kind")
     if kind in TEMPLATE_KINDS or kind == "NamespaceDecl" and not node.get("name"):
         return
     if kind in FUNCTION_KINDS:
         if not made_by_the_host(node) and not hidden(node):
-            found.append((f"{scope}::{node.get('name')}", node["mangledName"]))
+            found.append((f"{scope}::{node.get('name')}", node["mangledName"], in_class))
         return
     if kind in ("NamespaceDecl", "CXXRecordDecl"):
         scope = f"{scope}::{node.get('name')}" if scope else node.get("name", "")
+        in_class = in_class or kind == "CXXRecordDecl"
     for child in node.get("inner", []):
-        declared_functions(child, scope, found)
+        declared_functions(child, scope, found, in_class)
 
 
 def exported_symbols(library):
@@ -112,11 +117,19 @@ def main():
     if not found:
         sys.exit("FAIL: no function declarations found in the installed headers")
     symbols = exported_symbols(library)
-    missing = sorted({name for name, mangled in found if not variants(mangled) & symbols})
+    missing = sorted({name for name, mangled, _ in found if not variants(mangled) & symbols})
     print(f"{len(set(found))} declarations checked against {os.path.basename(library)}")
     if missing:
         sys.exit("FAIL: declared in the installed headers but not exported:\n  " + "\n  ".join(missing))
     print("every declared function is exported")
+    if len(sys.argv) > 3:
+        with open(sys.argv[3], encoding="utf-8") as f:
+            host = f.read()
+        free = {name for name, _, member in found if not member}
+        uncalled = sorted(n for n in free if not re.search(rf"\b{n.rsplit('::', 1)[-1]}\(", host))
+        if uncalled:
+            sys.exit(f"FAIL: {sys.argv[3]} calls none of:\n  " + "\n  ".join(uncalled))
+        print(f"the host calls all {len(free)} free functions")
 
 
 if __name__ == "__main__":
