@@ -68,8 +68,9 @@ def made_by_the_host(node):
 
 
 def hidden(node):
-    return any(child.get("kind") == "VisibilityAttr" and child.get("visibility") == "hidden"
-               for child in node.get("inner", []))
+    """Qt's Q_OBJECT declares moc's static dispatcher hidden in every class (on this platform
+    by a macro that clang's reading of Qt's headers leaves empty); nothing outside calls it."""
+    return node.get("name") == "qt_static_metacall"
 
 
 def declared_functions(node, scope, found, in_class=False):
