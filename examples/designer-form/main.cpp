@@ -1,7 +1,8 @@
 // Shows the form SwitchesForm.ui made in Qt Designer, compiled by uic, or with
 // --loader PLUGIN_DIR loaded at run time by QUiLoader with the Designer plugin in that folder.
-// --print writes each switch's class and Qt properties, one switch a line, and --grab FILE
-// saves a picture of the window and exits, so a test can hold the two routes to each other.
+// Once shown, --print writes each switch's class, place and Qt properties, one switch a line,
+// and --grab FILE saves a picture of the window and exits, so a test can hold the two routes
+// to each other.
 #include "ui_SwitchesForm.h"
 
 #include <Duoflip/CustomDuoflip.h>
@@ -43,7 +44,13 @@ void PrintSwitches(const QWidget& Form)
 {
     for (const TCustomDuoflip* Switch : Form.findChildren<TCustomDuoflip*>()) {
         const QMetaObject* Meta = Switch->metaObject();
-        QString Line = Switch->objectName() + QLatin1Char(' ') + QLatin1String(Meta->className());
+        const QRect At = Switch->geometry();
+        QString Line = QStringLiteral("%1 %2 geometry=%3,%4,%5x%6")
+                           .arg(Switch->objectName(), QLatin1String(Meta->className()))
+                           .arg(At.x())
+                           .arg(At.y())
+                           .arg(At.width())
+                           .arg(At.height());
         for (int I = TCustomDuoflip::staticMetaObject.propertyOffset(); I < Meta->propertyCount(); ++I) {
             const QMetaProperty P = Meta->property(I);
             const QVariant Value = P.read(Switch);
@@ -52,6 +59,7 @@ void PrintSwitches(const QWidget& Form)
         }
         std::printf("%s\n", qPrintable(Line));
     }
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -72,10 +80,13 @@ int main(int argc, char** argv)
         Ui.setupUi(Form.get());
     }
 
-    if (Args.contains(QStringLiteral("--print")))
-        PrintSwitches(*Form);
     Form->show();
-    if (const QString File = ArgumentAfter(Args, QStringLiteral("--grab")); !File.isEmpty())
-        QTimer::singleShot(0, [&Form, File] { QApplication::exit(Form->grab().save(File) ? 0 : 1); });
+    // Once shown, where the switches stand is settled.
+    QTimer::singleShot(0, [&Form, &Args] {
+        if (Args.contains(QStringLiteral("--print")))
+            PrintSwitches(*Form);
+        if (const QString File = ArgumentAfter(Args, QStringLiteral("--grab")); !File.isEmpty())
+            QApplication::exit(Form->grab().save(File) ? 0 : 1);
+    });
     return App.exec();
 }
