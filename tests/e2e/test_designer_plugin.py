@@ -9,7 +9,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from atspi_bus import AccessibilityBus  # noqa: E402
+from atspi_bus import open_bus  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else "build/release"
@@ -20,12 +20,8 @@ pyatspi = None
 
 
 def setUpModule():
-    # The library finds its bus once, from the environment it sees then: the bus comes first.
     global BUS, pyatspi
-    BUS = AccessibilityBus()
-    os.environ.update(BUS.env)
-    import pyatspi as library
-    pyatspi = library
+    BUS, pyatspi = open_bus()
 
 
 def tearDownModule():
