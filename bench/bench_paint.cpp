@@ -13,6 +13,7 @@
 #include <memory>
 
 using namespace Korvane_Duoflip;
+using namespace Platform;
 
 namespace {
 

@@ -4,8 +4,11 @@
 #include "PictureCache.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Korvane_Duoflip {
+
+using namespace Platform;
 
 namespace {
 
@@ -22,6 +25,9 @@ TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
     SetControlStyle({csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
     SetWidth(75);
     SetHeight(25);
+    // A press takes the focus (the switch decides which press, see MouseDown), and so does
+    // Tab while TabStop: Qt's strong focus, which a host may narrow with setFocusPolicy.
+    setFocusPolicy(Qt::ClickFocus);
     SetTabStop(true);
     Font().SetName(QStringLiteral("Tahoma"));
     Font().SetStyle({fsBold});
@@ -94,6 +100,9 @@ void TCustomDuoflip::CMEnabledChanged()
 
 void TCustomDuoflip::CMFocusChanged()
 {
+    // A space bar pressed before the focus went away flips nothing when it comes up.
+    if (!Focused())
+        FSpacePressed = false;
     // Every switch of the form repaints when the focus moves anywhere on it, so the one
     // that lost the focus drops its focus mark.
     Invalidate();
@@ -123,10 +132,24 @@ void TCustomDuoflip::WMEraseBkgnd(TWMEraseBkgnd& Message)
 
 // ---- input ----
 
+void TCustomDuoflip::KeyDown(std::uint16_t& Key, TShiftState Shift)
+{
+    // The space bar flips at its release, and only the release of a press this switch saw: a
+    // press taken by a shortcut, or made while another control had the focus, flips nothing.
+    if (Key == VirtualKeySpace)
+        FSpacePressed = true;
+    TCustomControl::KeyDown(Key, Shift);
+}
+
 void TCustomDuoflip::KeyUp(std::uint16_t& Key, TShiftState Shift)
 {
-    if (Key == VirtualKeySpace)
+    if (Key == VirtualKeySpace && std::exchange(FSpacePressed, false)) {
+        // A slot of toggled may delete the switch.
+        const TAliveGuard Guard(this);
         SetChecked(!FChecked);
+        if (!Guard.Alive())
+            return;
+    }
     TCustomControl::KeyUp(Key, Shift);
 }
 
@@ -135,11 +158,15 @@ void TCustomDuoflip::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     // Only a plain left press counts: no modifier key, no other button held, not the second
     // press of a double click, not touch or pen input.
     if (Shift == TShiftState{ssLeft}) {
+        // A slot of toggled or a handler of OnEnter may delete the switch.
+        const TAliveGuard Guard(this);
         if (PtInRect(FSliderRect, TPoint{X, Y}))
             SetChecked(!FChecked);
-        // OnEnter may delete the switch.
-        const TAliveGuard Guard(this);
-        SetFocus();
+        if (!Guard.Alive())
+            return;
+        // Unless the host's focus policy leaves out the click.
+        if (focusPolicy() & Qt::ClickFocus)
+            SetFocus();
         if (!Guard.Alive())
             return;
     }

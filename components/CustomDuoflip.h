@@ -21,27 +21,33 @@ class TPictureCache;
 class TPictureKey;
 } // namespace Platform
 
+// The switches live, like every Qt widget, on the GUI thread: create, use and delete them there
+// only. Debug builds assert when one is created on another thread.
 namespace Korvane_Duoflip {
 
-using namespace Platform;
-
 // The caption of a disabled switch.
-inline constexpr TColor DisabledTextColor = 0xA0A0A0;
+inline constexpr Platform::TColor DisabledTextColor = 0xA0A0A0;
 
-class DUOFLIP_EXPORT TCustomDuoflip : public TCustomControl {
+class TPictureProbe;
+
+class DUOFLIP_EXPORT TCustomDuoflip : public Platform::TCustomControl {
     Q_OBJECT
-    // The published properties as Qt sees them, read and written through the framework's own
-    // accessors, so that a write through setProperty is a write like any other. Colours are
-    // QColor, what Qt's tools edit: a system colour reads as what it shows now, a write stores
-    // an explicit colour unless the switch already shows that one (see WriteQtColor).
-    Q_PROPERTY(bool checked READ Checked WRITE SetChecked NOTIFY toggled USER true)
-    Q_PROPERTY(QString onText READ OnText WRITE SetOnText)
-    Q_PROPERTY(QString offText READ OffText WRITE SetOffText)
-    Q_PROPERTY(QColor onColor READ qtOnColor WRITE setQtOnColor)
-    Q_PROPERTY(QColor offColor READ qtOffColor WRITE setQtOffColor)
-    Q_PROPERTY(QColor sliderColor READ qtSliderColor WRITE setQtSliderColor)
-    Q_PROPERTY(bool embossedText READ EmbossedText WRITE SetEmbossedText)
+    // The published properties as Qt sees them, through the Qt-style accessors below, which
+    // write through the framework's own setters: a write through setProperty is a write like
+    // any other. Colours are QColor, what Qt's tools edit: a system colour reads as what it
+    // shows now, a write stores an explicit colour unless the switch already shows that one
+    // (see WriteQtColor).
+    Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY toggled USER true)
+    Q_PROPERTY(QString onText READ onText WRITE setOnText)
+    Q_PROPERTY(QString offText READ offText WRITE setOffText)
+    Q_PROPERTY(QColor onColor READ onColor WRITE setOnColor)
+    Q_PROPERTY(QColor offColor READ offColor WRITE setOffColor)
+    Q_PROPERTY(QColor sliderColor READ sliderColor WRITE setSliderColor)
+    Q_PROPERTY(bool embossedText READ embossedText WRITE setEmbossedText)
 public:
+    using TColor = Platform::TColor;
+    using String = Platform::String;
+
     explicit TCustomDuoflip(QWidget* AOwner = nullptr);
     ~TCustomDuoflip() override;
 
@@ -60,13 +66,25 @@ public:
     TColor SliderColor() const { return FSliderColor; }
     void SetSliderColor(TColor Value);
 
-    static const TClassInfo& ClassInfo();
-
     // Read access for hosts and tests; only the switch itself changes them.
     bool MouseHover() const { return FMouseHover; }
-    const TRect& SliderRect() const { return FSliderRect; }
-    // The switch's kept picture: a repaint that changes nothing the switch shows copies it.
-    const TPictureCache& Picture() const { return *FPicture; }
+    const Platform::TRect& SliderRect() const { return FSliderRect; }
+
+    // The Qt-style face, in the names code written for QCheckBox and code generated from
+    // .ui files use: the same state and setters as above.
+    bool isChecked() const { return FChecked; }
+    QString onText() const { return FOnText; }
+    void setOnText(const QString& Value) { SetOnText(Value); }
+    QString offText() const { return FOffText; }
+    void setOffText(const QString& Value) { SetOffText(Value); }
+    QColor onColor() const { return Platform::ColorToQColor(FOnColor); }
+    void setOnColor(const QColor& Value) { WriteQtColor(FOnColor, Value, &TCustomDuoflip::SetOnColor); }
+    QColor offColor() const { return Platform::ColorToQColor(FOffColor); }
+    void setOffColor(const QColor& Value) { WriteQtColor(FOffColor, Value, &TCustomDuoflip::SetOffColor); }
+    QColor sliderColor() const { return Platform::ColorToQColor(FSliderColor); }
+    void setSliderColor(const QColor& Value) { WriteQtColor(FSliderColor, Value, &TCustomDuoflip::SetSliderColor); }
+    bool embossedText() const { return FEmbossedText; }
+    void setEmbossedText(bool Value) { SetEmbossedText(Value); }
 
     // The size the switch asks of a layout: its default height, and a width that holds the
     // wider caption and the knob. It never asks for less; forms place it by its bounds.
@@ -77,6 +95,10 @@ public:
     bool AccessibleChecked() const override { return FChecked; }
     void AccessibleToggle() override;
 
+public slots:
+    void setChecked(bool Value) { SetChecked(Value); }
+    void toggle() { SetChecked(!FChecked); }
+
 signals:
     // Checked changed, from any source: a press on the knob, the space bar, a property write.
     // Emitted after the change is complete (caption, knob, repaint requested) and before the
@@ -85,19 +107,20 @@ signals:
     void toggled(bool checked);
 
 protected:
-    void CreateParams(TCreateParams& Params) override;
+    void CreateParams(Platform::TCreateParams& Params) override;
     void WMWindowPosChanged() override;
     void CMEnabledChanged() override;
     void CMFocusChanged() override;
     void CMMouseLeave() override;
     void CMBiDiModeChanged() override;
-    void WMEraseBkgnd(TWMEraseBkgnd& Message) override;
+    void WMEraseBkgnd(Platform::TWMEraseBkgnd& Message) override;
     // Paints through the kept picture, drawing with Paint only when something it shows changed.
-    void PaintWindow(TCanvas& ACanvas) override;
+    void PaintWindow(Platform::TCanvas& ACanvas) override;
 
-    void KeyUp(std::uint16_t& Key, TShiftState Shift) override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void KeyDown(std::uint16_t& Key, Platform::TShiftState Shift) override;
+    void KeyUp(std::uint16_t& Key, Platform::TShiftState Shift) override;
+    void MouseDown(Platform::TMouseButton Button, Platform::TShiftState Shift, int X, int Y) override;
+    void MouseMove(Platform::TShiftState Shift, int X, int Y) override;
 
     // Puts the slider rectangle on the knob's half (see KnobOnRight).
     void UpdateSliderRect();
@@ -129,15 +152,15 @@ protected:
     template <typename S>
     void WriteQtColor(TColor Current, const QColor& Value, void (S::*Setter)(TColor))
     {
-        if (!Value.isValid() || ColorToQColor(Current).rgb() == Value.rgb())
+        if (!Value.isValid() || Platform::ColorToQColor(Current).rgb() == Value.rgb())
             return;
-        (static_cast<S*>(this)->*Setter)(QColorToColor(Value));
+        (static_cast<S*>(this)->*Setter)(Platform::QColorToColor(Value));
     }
 
     // The caption, one line centred both ways in CaptionRect, over what is drawn already.
     // While enabled with EmbossedText on, a copy in EmbossColor lies one pixel right of and
     // below it; while disabled the caption is grey and has no emboss.
-    void PaintCaption(const TRect& CaptionRect, TColor EmbossColor);
+    void PaintCaption(const Platform::TRect& CaptionRect, TColor EmbossColor);
     // The emboss of the plain drawings: the font colour shaded, so that dark fonts get a white
     // emboss and light ones a grey one.
     TColor EmbossShade() const;
@@ -159,7 +182,7 @@ protected:
     template <typename T>
     bool SetLookField(T& Field, const T& Value)
     {
-        if (!StoreChanged(Field, Value))
+        if (!Platform::StoreChanged(Field, Value))
             return false;
         LookChanged();
         return true;
@@ -168,7 +191,7 @@ protected:
     template <typename T>
     bool SetCaptionField(T& Field, const T& Value)
     {
-        if (!StoreChanged(Field, Value))
+        if (!Platform::StoreChanged(Field, Value))
             return false;
         UpdateText();
         LookChanged();
@@ -178,7 +201,7 @@ protected:
     // The concrete switches read these directly while painting.
     bool FMouseHover = false;
     bool FChecked = false;
-    TRect FSliderRect;
+    Platform::TRect FSliderRect;
     TColor FOnColor = 0;
     TColor FOffColor = 0;
     TColor FSliderColor = 0;
@@ -187,28 +210,27 @@ protected:
     String FOffText;
 
 private:
-    void DrawCaption(TRect R);
+    // The kept picture's counters, for the tests that count redraws.
+    friend class TPictureProbe;
 
-    QColor qtOnColor() const { return ColorToQColor(FOnColor); }
-    void setQtOnColor(const QColor& Value) { WriteQtColor(FOnColor, Value, &TCustomDuoflip::SetOnColor); }
-    QColor qtOffColor() const { return ColorToQColor(FOffColor); }
-    void setQtOffColor(const QColor& Value) { WriteQtColor(FOffColor, Value, &TCustomDuoflip::SetOffColor); }
-    QColor qtSliderColor() const { return ColorToQColor(FSliderColor); }
-    void setQtSliderColor(const QColor& Value) { WriteQtColor(FSliderColor, Value, &TCustomDuoflip::SetSliderColor); }
+    void DrawCaption(Platform::TRect R);
+
     // After a write through the setter helpers: the slider rectangle follows, the picture is
     // drawn anew.
     void LookChanged();
     // Everything the picture is drawn from, into Key; the focus only when the picture holds
     // its mark.
-    void BuildPictureKey(TPictureKey& Key, bool MarkOnTop) const;
+    void BuildPictureKey(Platform::TPictureKey& Key, bool MarkOnTop) const;
 
     // Counts the writes of fields that go through the setter helpers above, the concrete
     // switches' own look fields included, so that the picture's key covers each of them.
     std::uint64_t FLookChanges = 0;
-    std::unique_ptr<TPictureCache> FPicture;
-    std::unique_ptr<TPictureKey> FPictureKey;
+    std::unique_ptr<Platform::TPictureCache> FPicture;
+    std::unique_ptr<Platform::TPictureKey> FPictureKey;
     // While the kept picture of a kind whose focus mark lies on top is drawn.
     bool FLeavingOutFocusMark = false;
+    // The space bar went down while this switch had the focus, and has not come up since.
+    bool FSpacePressed = false;
 };
 
 } // namespace Korvane_Duoflip

@@ -6,6 +6,8 @@
 
 namespace Korvane_Duoflip {
 
+using namespace Platform;
+
 namespace {
 
 // The luminance step from the font colour to the emboss of the plain drawings: far enough

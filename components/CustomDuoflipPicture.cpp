@@ -13,6 +13,8 @@
 
 namespace Korvane_Duoflip {
 
+using namespace Platform;
+
 void TCustomDuoflip::BuildPictureKey(TPictureKey& Key, bool MarkOnTop) const
 {
     // What the drawing reads of the control. The state, colours, texts and the concrete

@@ -7,6 +7,8 @@
 
 namespace Korvane_Duoflip {
 
+using namespace Platform;
+
 int TCustomDuoflip::WidestCaptionWidth() const
 {
     // The font's size follows the height; the hint measures at the size its height gives.

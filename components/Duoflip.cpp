@@ -8,6 +8,8 @@
 
 namespace Korvane_Duoflip {
 
+using namespace Platform;
+
 TDuoflip::TDuoflip(QWidget* AOwner)
     : TCustomDuoflip(AOwner)
 {
@@ -27,7 +29,7 @@ void TDuoflip::SetShadow(bool Value) { SetLookField(FShadow, Value); }
 void TDuoflip::SetRadius(std::uint8_t Value) { SetLookField(FRadius, Value); }
 void TDuoflip::SetGlassColor(TColor Value) { SetLookField(FGlassColor, Value); }
 
-void TDuoflip::setQtRadius(int Value)
+void TDuoflip::setRadius(int Value)
 {
     SetRadius(static_cast<std::uint8_t>(std::clamp(Value, 0, 255)));
 }

@@ -14,17 +14,14 @@ struct TDuoflipGeometry;
 
 class DUOFLIP_EXPORT TDuoflip : public TCustomDuoflip {
     Q_OBJECT
-    // Its own published properties for Qt, as the base's. The radius is the framework's byte;
-    // a Qt write beyond it is held to 0..255.
-    Q_PROPERTY(int radius READ Radius WRITE setQtRadius)
-    Q_PROPERTY(bool shadow READ Shadow WRITE SetShadow)
-    Q_PROPERTY(bool glassEffect READ GlassEffect WRITE SetGlassEffect)
-    Q_PROPERTY(QColor glassColor READ qtGlassColor WRITE setQtGlassColor)
-    Q_PROPERTY(bool useThemes READ UseThemes WRITE SetUseThemes)
+    // Its own published properties for Qt, as the base's.
+    Q_PROPERTY(int radius READ radius WRITE setRadius)
+    Q_PROPERTY(bool shadow READ shadow WRITE setShadow)
+    Q_PROPERTY(bool glassEffect READ glassEffect WRITE setGlassEffect)
+    Q_PROPERTY(QColor glassColor READ glassColor WRITE setGlassColor)
+    Q_PROPERTY(bool useThemes READ useThemes WRITE setUseThemes)
 public:
     explicit TDuoflip(QWidget* AOwner = nullptr);
-
-    static const TClassInfo& ClassInfo();
 
     bool UseThemes() const { return FUseThemes; }
     void SetUseThemes(bool Value);
@@ -36,6 +33,19 @@ public:
     void SetRadius(std::uint8_t Value);
     TColor GlassColor() const { return FGlassColor; }
     void SetGlassColor(TColor Value);
+
+    // The Qt-style face, as the base's. The radius is the framework's byte: a write beyond it
+    // is held to 0..255.
+    int radius() const { return FRadius; }
+    void setRadius(int Value);
+    bool shadow() const { return FShadow; }
+    void setShadow(bool Value) { SetShadow(Value); }
+    bool glassEffect() const { return FGlass; }
+    void setGlassEffect(bool Value) { SetGlassEffect(Value); }
+    QColor glassColor() const { return Platform::ColorToQColor(FGlassColor); }
+    void setGlassColor(const QColor& Value) { WriteQtColor(FGlassColor, Value, &TDuoflip::SetGlassColor); }
+    bool useThemes() const { return FUseThemes; }
+    void setUseThemes(bool Value) { SetUseThemes(Value); }
 
 protected:
     void Paint() override;
@@ -55,10 +65,6 @@ private:
     void PaintClassicFocusMark(const TDuoflipGeometry& G);
     // Body and knob as the active style's push buttons, the caption between them.
     void PaintThemed(const TDuoflipGeometry& G);
-
-    void setQtRadius(int Value);
-    QColor qtGlassColor() const { return ColorToQColor(FGlassColor); }
-    void setQtGlassColor(const QColor& Value) { WriteQtColor(FGlassColor, Value, &TDuoflip::SetGlassColor); }
 
     bool FUseThemes = false;
     bool FGlass = false;

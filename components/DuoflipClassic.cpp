@@ -8,6 +8,8 @@
 
 namespace Korvane_Duoflip {
 
+using namespace Platform;
+
 namespace {
 
 void RoundRect(TCanvas& Canvas, const TRect& R, int Rad)

@@ -4,6 +4,8 @@
 
 namespace Korvane_Duoflip {
 
+using namespace Platform;
+
 namespace {
 
 // How far the classic knob stands in from its half: room for the body's outline and a margin

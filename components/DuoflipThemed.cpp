@@ -8,6 +8,8 @@
 
 namespace Korvane_Duoflip {
 
+using namespace Platform;
+
 void TDuoflip::PaintThemed(const TDuoflipGeometry& G)
 {
     TCustomStyleServices& Style = StyleServices();

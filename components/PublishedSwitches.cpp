@@ -1,18 +1,21 @@
 // The published face of the switch classes: what a stored form description can set, in
 // declaration order, with the storing rules a writer follows.
-#include "Duoflip.h"
-#include "RoundDuoflip.h"
+#include "PublishedSwitches.h"
 
 #include "ControlProperties.h"
 
-namespace Korvane_Duoflip {
+namespace Platform {
 
-namespace CP = Platform::ControlProperties;
+using Korvane_Duoflip::TCustomDuoflip;
+using Korvane_Duoflip::TDuoflip;
+using Korvane_Duoflip::TRoundDuoflip;
+namespace CP = ControlProperties;
 
-const TClassInfo& TCustomDuoflip::ClassInfo()
+template <>
+const TClassInfo& ClassInfoOf<TCustomDuoflip>()
 {
     using P = TPublish<TCustomDuoflip>;
-    static const TClassInfo Info(Describing<TCustomDuoflip>, QStringLiteral("TCustomDuoflip"), &Platform::ControlClassInfo(), {
+    static const TClassInfo Info(Describing<TCustomDuoflip>, QStringLiteral("TCustomDuoflip"), &ControlClassInfo(), {
         CP::Anchors(),
         CP::Constraints(),
         P::Color("OnColor", &TCustomDuoflip::OnColor, &TCustomDuoflip::SetOnColor),
@@ -55,27 +58,29 @@ const TClassInfo& TCustomDuoflip::ClassInfo()
     return Info;
 }
 
-const TClassInfo& TDuoflip::ClassInfo()
+template <>
+const TClassInfo& ClassInfoOf<TDuoflip>()
 {
     using P = TPublish<TDuoflip>;
-    static const TClassInfo Info(Describing<TDuoflip>, QStringLiteral("TDuoflip"), &TCustomDuoflip::ClassInfo(), {
+    static const TClassInfo Info(Describing<TDuoflip>, QStringLiteral("TDuoflip"), &ClassInfoOf<TCustomDuoflip>(), {
         P::Color("GlassColor", &TDuoflip::GlassColor, &TDuoflip::SetGlassColor),
         P::Boolean("GlassEffect", &TDuoflip::GlassEffect, &TDuoflip::SetGlassEffect),
         P::Boolean("UseThemes", &TDuoflip::UseThemes, &TDuoflip::SetUseThemes),
         P::Integer("Radius", &TDuoflip::Radius, &TDuoflip::SetRadius),
         P::Boolean("Shadow", &TDuoflip::Shadow, &TDuoflip::SetShadow),
-    }, Platform::FactoryOf<TDuoflip, QWidget>());
+    }, FactoryOf<TDuoflip, QWidget>());
     return Info;
 }
 
-const TClassInfo& TRoundDuoflip::ClassInfo()
+template <>
+const TClassInfo& ClassInfoOf<TRoundDuoflip>()
 {
     using P = TPublish<TRoundDuoflip>;
-    static const TClassInfo Info(Describing<TRoundDuoflip>, QStringLiteral("TRoundDuoflip"), &TCustomDuoflip::ClassInfo(), {
+    static const TClassInfo Info(Describing<TRoundDuoflip>, QStringLiteral("TRoundDuoflip"), &ClassInfoOf<TCustomDuoflip>(), {
         P::Color("DisabledColor", &TRoundDuoflip::DisabledColor, &TRoundDuoflip::SetDisabledColor),
         P::Integer("SliderWidth", &TRoundDuoflip::SliderWidth, &TRoundDuoflip::SetSliderWidth),
-    }, Platform::FactoryOf<TRoundDuoflip, QWidget>());
+    }, FactoryOf<TRoundDuoflip, QWidget>());
     return Info;
 }
 
-} // namespace Korvane_Duoflip
+} // namespace Platform

@@ -8,6 +8,8 @@
 
 namespace Korvane_Duoflip {
 
+using namespace Platform;
+
 TRoundBodyGeometry RoundBodyGeometry(const TRect& Rect, std::uint32_t SliderWidth, bool KnobOnRight)
 {
     TRoundBodyGeometry G;

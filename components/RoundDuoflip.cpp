@@ -4,7 +4,12 @@
 #include "RoundBody.h"
 #include "WideRect.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Korvane_Duoflip {
+
+using namespace Platform;
 
 TRect CaptionRect(const TRect& R, std::uint32_t SliderWidth, bool KnobOnRight)
 {
@@ -39,6 +44,16 @@ void TRoundDuoflip::SetSliderWidth(std::uint32_t Value)
     // The knob's width is part of the size the switch asks of a layout.
     if (SetLookField(FSliderWidth, Value))
         updateGeometry();
+}
+
+int TRoundDuoflip::sliderWidth() const
+{
+    return int(std::min<std::uint32_t>(FSliderWidth, std::numeric_limits<int>::max()));
+}
+
+void TRoundDuoflip::setSliderWidth(int Value)
+{
+    SetSliderWidth(std::uint32_t(std::max(Value, 0)));
 }
 
 std::int64_t TRoundDuoflip::HintWidth(int CaptionWidth) const

@@ -12,22 +12,27 @@ namespace Korvane_Duoflip {
 
 // Where the caption goes in a body rectangle R whose knob is SliderWidth wide: beside the
 // knob, 2 pixels inside the body, and 2 pixels clear of the knob when it is on the right.
-DUOFLIP_EXPORT TRect CaptionRect(const TRect& R, std::uint32_t SliderWidth, bool KnobOnRight);
+DUOFLIP_EXPORT Platform::TRect CaptionRect(const Platform::TRect& R, std::uint32_t SliderWidth, bool KnobOnRight);
 
 class DUOFLIP_EXPORT TRoundDuoflip : public TCustomDuoflip {
     Q_OBJECT
     // Its own published properties for Qt, as the base's.
-    Q_PROPERTY(QColor disabledColor READ qtDisabledColor WRITE setQtDisabledColor)
-    Q_PROPERTY(uint sliderWidth READ SliderWidth WRITE SetSliderWidth)
+    Q_PROPERTY(QColor disabledColor READ disabledColor WRITE setDisabledColor)
+    Q_PROPERTY(int sliderWidth READ sliderWidth WRITE setSliderWidth)
 public:
     explicit TRoundDuoflip(QWidget* AOwner = nullptr);
-
-    static const TClassInfo& ClassInfo();
 
     TColor DisabledColor() const { return FDisColor; }
     void SetDisabledColor(TColor Value);
     std::uint32_t SliderWidth() const { return FSliderWidth; }
     void SetSliderWidth(std::uint32_t Value);
+
+    // The Qt-style face, as the base's. A width cannot be negative: a negative write is held
+    // to 0, and a width beyond int reads as the largest int.
+    QColor disabledColor() const { return Platform::ColorToQColor(FDisColor); }
+    void setDisabledColor(const QColor& Value) { WriteQtColor(FDisColor, Value, &TRoundDuoflip::SetDisabledColor); }
+    int sliderWidth() const;
+    void setSliderWidth(int Value);
 
 protected:
     void Paint() override;
@@ -37,9 +42,6 @@ protected:
     std::int64_t HintWidth(int CaptionWidth) const override;
 
 private:
-    QColor qtDisabledColor() const { return ColorToQColor(FDisColor); }
-    void setQtDisabledColor(const QColor& Value) { WriteQtColor(FDisColor, Value, &TRoundDuoflip::SetDisabledColor); }
-
     TColor FDisColor = 0;
     // The knob width asked for; each paint raises it to the knob's height for itself only.
     std::uint32_t FSliderWidth = 0;

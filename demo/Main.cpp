@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "FormLoader.h"
+#include "PublishedSwitches.h"
 
 namespace Main {
 

@@ -9,7 +9,9 @@
 #include "ControlAccessibility.h"
 #include "DragSession.h"
 #include "InputMapping.h"
+#include "KeyRepeat.h"
 #include "ParentResizeWatch.h"
+#include "PressFocus.h"
 #include "RepaintBatch.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QPainter>
 #include <QPointingDevice>
 #include <QScopedValueRollback>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -79,11 +82,9 @@ void NotifyFocusChanged(QWidget* Window)
 
 void ConnectFocusNotification()
 {
-    static bool Connected = false;
     auto* App = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (Connected || !App)
+    if (!App)
         return;
-    Connected = true;
     QObject::connect(App, &QApplication::focusChanged, App, [](QWidget*, QWidget* Now) {
         // Qt names the widget that lost the focus even when a handler of its focus-out
         // event deleted it; the one remembered here is null then.
@@ -107,11 +108,29 @@ void ConnectFocusNotification()
     });
 }
 
+// What every control needs of the application it lives in, arranged by the first control of
+// each application object: a host has no application object of ours to do it.
+void PrepareApplication()
+{
+    static QPointer<QCoreApplication> PreparedFor;
+    if (!QCoreApplication::instance() || PreparedFor == QCoreApplication::instance())
+        return;
+    PreparedFor = QCoreApplication::instance();
+    ConnectFocusNotification();
+    InstallAccessibleFactory();
+    InstallPressFocusFilter();
+    // A held space bar must flip a switch once, at its release.
+    UseDetectableAutoRepeat();
+}
+
 } // namespace
 
 TWinControl::TWinControl(QWidget* AOwner)
     : QWidget(AOwner), FColor(clBtnFace)
 {
+    // Like every widget, a control lives on the GUI thread.
+    Q_ASSERT_X(QThread::currentThread() == QCoreApplication::instance()->thread(), "TWinControl",
+               "controls are widgets: create and use them on the GUI thread only");
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     FFont.OnChange = [this] { FontChanged(); };
@@ -119,8 +138,7 @@ TWinControl::TWinControl(QWidget* AOwner)
     if (auto* P = qobject_cast<TWinControl*>(AOwner))
         P->FTabList.push_back(this);
     ParentChanged();
-    ConnectFocusNotification();
-    InstallAccessibleFactory();
+    PrepareApplication();
 }
 
 TWinControl::~TWinControl()
@@ -286,12 +304,22 @@ void TWinControl::SetVisible(bool Value)
         QWidget::setVisible(Value);
 }
 
+bool TWinControl::TabStop() const
+{
+    return focusPolicy() & Qt::TabFocus;
+}
+
 void TWinControl::SetTabStop(bool Value)
 {
-    FTabStop = Value;
-    // The control decides itself when a press takes the focus, so Qt may only move the
-    // focus here by the keyboard.
-    setFocusPolicy(Value ? Qt::TabFocus : Qt::NoFocus);
+    // TabStop is the Tab part of the focus policy, whether the framework or a host's
+    // setFocusPolicy writes it; the click part stays as it is.
+    if (TabStop() == Value)
+        return;
+    const bool Click = focusPolicy() & Qt::ClickFocus;
+    if (Value)
+        setFocusPolicy(Click ? Qt::StrongFocus : Qt::TabFocus);
+    else
+        setFocusPolicy(Click ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 int TWinControl::TabOrder() const
@@ -468,6 +496,11 @@ bool TWinControl::event(QEvent* Event)
         if (IsMouseInput(Event->type()))
             MouseInputPos = static_cast<QMouseEvent*>(Event)->globalPosition().toPoint();
         switch (Event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+            PressArrived(*this);
+            break;
         case QEvent::Polish:
             EnsureCreated();
             break;
@@ -600,15 +633,16 @@ void TWinControl::focusInEvent(QFocusEvent* Event)
 {
     QWidget::focusInEvent(Event);
     if (SettingFocus == this) {
+        ++FFocusMoves;
         FocusArrived = true;
         return;
     }
     // The focus came by the keyboard or with the window: raised once Qt has finished moving
     // it (the call goes through event(), which catches errors, and is dropped if the control
-    // is deleted first).
+    // is deleted first, or if the focus has moved again meanwhile: that move tells its own).
     QMetaObject::invokeMethod(
-        this, [this] {
-            if (OnEnter)
+        this, [this, Arrival = ++FFocusMoves] {
+            if (Arrival == FFocusMoves && OnEnter)
                 OnEnter(this);
         },
         Qt::QueuedConnection);
@@ -617,6 +651,7 @@ void TWinControl::focusInEvent(QFocusEvent* Event)
 void TWinControl::focusOutEvent(QFocusEvent* Event)
 {
     QWidget::focusOutEvent(Event);
+    ++FFocusMoves;
     if (OnExit)
         OnExit(this);
 }

@@ -134,7 +134,7 @@ public:
     bool EffectivelyEnabled() const { return isEnabled(); }
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
-    bool TabStop() const { return FTabStop; }
+    bool TabStop() const;
     void SetTabStop(bool Value);
     int TabOrder() const;
     void SetTabOrder(int Value);
@@ -366,7 +366,6 @@ private:
     // A state Qt gave the window, held back until the inherited enabled handler runs.
     std::optional<bool> FQtEnabledPending;
     bool FVisible = true;
-    bool FTabStop = false;
     bool FCreated = false;
     bool FClicked = false;
     TControlStyle FControlStyle;
@@ -395,6 +394,9 @@ private:
     bool FParentCustomHint = true;
     bool FAlignWithMargins = false;
     TMargins FMargins;
+    // Counts the focus's arrivals and departures, so that an OnEnter raised later for an
+    // arrival is dropped once the focus has moved again.
+    std::uint32_t FFocusMoves = 0;
     QPointer<TPopupMenu> FPopupMenu;
     // Child controls in tab order.
     std::vector<TWinControl*> FTabList;

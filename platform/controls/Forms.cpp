@@ -1,6 +1,5 @@
 #include "Forms.h"
 
-#include "KeyRepeat.h"
 #include "Menus.h"
 #include "SysUtils.h"
 
@@ -230,8 +229,6 @@ TApplication::TApplication(int& argc, char** argv)
 {
     FTitle = TitleFromProgramPath(QCoreApplication::applicationFilePath());
     Application = this;
-    // A held space bar must flip a switch once, at its release.
-    UseDetectableAutoRepeat();
     // The program's icon is every picture it carries under "MAINICON", one per size.
     QIcon Icon;
     for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files)) {

@@ -22,7 +22,6 @@ public:
     int Bottom() const { return FBottom; }
     void SetBottom(int Value) { FBottom = Clamped(Value); }
 
-    static const TClassInfo& ClassInfo();
 
 private:
     static int Clamped(int Value) { return Value < 0 ? 0 : Value; }

@@ -1,6 +1,7 @@
 // Pop-up menus: a tree of menu items that a control shows as its context menu.
 #pragma once
 
+#include "Export.h"
 #include "Persistent.h"
 #include "Types.h"
 
@@ -17,7 +18,7 @@ namespace Platform {
 
 // One entry of a menu. Its sub-items are its child objects, in the order they were added;
 // an item with sub-items opens a sub-menu.
-class TMenuItem : public QObject, public TPersistent {
+class DUOFLIP_EXPORT TMenuItem : public QObject, public TPersistent {
     Q_OBJECT
 public:
     explicit TMenuItem(QObject* AOwner = nullptr);
@@ -48,7 +49,6 @@ public:
 
     std::function<void(TMenuItem* Sender)> OnClick;
 
-    static const TClassInfo& ClassInfo();
     bool InsertChild(TPersistent& Child) override;
 
 private:
@@ -70,7 +70,7 @@ private:
 };
 
 // A menu that pops up on demand. Its items are its child objects, in the order they were added.
-class TPopupMenu : public QObject, public TPersistent {
+class DUOFLIP_EXPORT TPopupMenu : public QObject, public TPersistent {
     Q_OBJECT
 public:
     explicit TPopupMenu(QObject* AOwner = nullptr);
@@ -89,7 +89,6 @@ public:
     // The menu on the screen, while one is shown.
     QMenu* ShownMenu() const;
 
-    static const TClassInfo& ClassInfo();
     bool InsertChild(TPersistent& Child) override;
 
 private:

@@ -23,7 +23,6 @@ public:
     int MinWidth() const { return FMinWidth; }
     void SetMinWidth(int Value);
 
-    static const TClassInfo& ClassInfo();
 
     // Called after every change; the owning control applies the limits to its size.
     std::function<void()> OnChange;

@@ -58,7 +58,6 @@ public:
     void Assign(const TFont& Source);
     bool SameAs(const TFont& Other) const;
 
-    static const TClassInfo& ClassInfo();
 
     // The Qt font this font stands for; the colour is not part of it.
     QFont ToQFont() const;
@@ -84,6 +83,6 @@ private:
 };
 
 // The width in pixels of Text on one line in Font, as DrawTextW lays it out.
-int TextWidth(const TFont& Font, const String& Text);
+DUOFLIP_EXPORT int TextWidth(const TFont& Font, const String& Text);
 
 } // namespace Platform

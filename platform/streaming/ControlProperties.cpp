@@ -2,7 +2,7 @@
 
 #include "Controls.h"
 #include "Cursors.h"
-#include "Menus.h"
+#include "PublishedPlatform.h"
 
 namespace Platform {
 
@@ -80,7 +80,7 @@ TPropInfo HelpContext() { return P::Integer("HelpContext", &TWinControl::HelpCon
 
 TPropInfo Margins()
 {
-    return SubObjectProperty("Margins", TMargins::ClassInfo(), [](TWinControl& C) -> TPersistent* { return &C.Margins(); }, {});
+    return SubObjectProperty("Margins", ClassInfoOf<TMargins>(), [](TWinControl& C) -> TPersistent* { return &C.Margins(); }, {});
 }
 
 TPropInfo CustomHint()
@@ -106,7 +106,7 @@ TPropInfo Anchors()
 
 TPropInfo Constraints()
 {
-    return SubObjectProperty("Constraints", TSizeConstraints::ClassInfo(),
+    return SubObjectProperty("Constraints", ClassInfoOf<TSizeConstraints>(),
                              [](TWinControl& C) -> TPersistent* { return &C.Constraints(); }, {});
 }
 
@@ -128,7 +128,7 @@ TPropInfo Enabled() { return P::Boolean("Enabled", &TWinControl::Enabled, &TWinC
 
 TPropInfo Font()
 {
-    return SubObjectProperty("Font", TFont::ClassInfo(), [](TWinControl& C) -> TPersistent* { return &C.Font(); },
+    return SubObjectProperty("Font", ClassInfoOf<TFont>(), [](TWinControl& C) -> TPersistent* { return &C.Font(); },
                              [](const TWinControl& C) { return !C.ParentFont(); });
 }
 

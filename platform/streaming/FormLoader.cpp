@@ -2,7 +2,7 @@
 
 #include "Controls.h"
 #include "Forms.h"
-#include "Menus.h"
+#include "PublishedPlatform.h"
 
 #include <QFile>
 #include <QHash>
@@ -20,8 +20,8 @@ public:
         : FForm(Form), FFormClass(FormClass), FFields(Fields)
     {
         // The framework's own components may stand in any form.
-        RegisterClass(TPopupMenu::ClassInfo());
-        RegisterClass(TMenuItem::ClassInfo());
+        RegisterClass(ClassInfoOf<TPopupMenu>());
+        RegisterClass(ClassInfoOf<TMenuItem>());
     }
 
     void Load(const TStoredObject& Root);

@@ -24,7 +24,7 @@ using TFieldTable = std::vector<TFieldInfo>;
 template <typename F, typename C>
 TFieldInfo Field(const char* Name, C* F::*Member)
 {
-    return TFieldInfo{QString::fromLatin1(Name), &C::ClassInfo(), [Member](TForm& Form, TPersistent* Component) {
+    return TFieldInfo{QString::fromLatin1(Name), &ClassInfoOf<C>(), [Member](TForm& Form, TPersistent* Component) {
                           static_cast<F&>(Form).*Member = dynamic_cast<C*>(Component);
                       }};
 }

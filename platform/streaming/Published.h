@@ -99,6 +99,16 @@ struct TPropInfo {
     std::function<bool(const TPersistent&)> SubStored{};
 };
 
+// The published face of the C++ class C. A class of the framework's own layers or of a program
+// declares a static ClassInfo(); a class whose header hosts include cannot name TClassInfo,
+// whose header they do not get, so its face is a specialization of this, declared beside its
+// property table (PublishedPlatform.h, the components' PublishedSwitches.h).
+template <typename C>
+const TClassInfo& ClassInfoOf()
+{
+    return C::ClassInfo();
+}
+
 // Names the C++ class a TClassInfo describes: TClassInfo(Describing<TFont>, ...).
 template <typename T>
 inline constexpr std::type_identity<T> Describing{};

@@ -1,8 +1,9 @@
 // The published face of the framework's own classes: what a stored form description can
 // set on fonts, size constraints, margins, pop-up menus and forms, in declaration order,
 // with the storing rules a writer follows. The controls' common properties are in ControlProperties.
+#include "PublishedPlatform.h"
+
 #include "ControlProperties.h"
-#include "Published.h"
 
 #include "Font.h"
 #include "Forms.h"
@@ -43,7 +44,8 @@ TPropInfo CharsetProperty()
 
 } // namespace
 
-const TClassInfo& TFont::ClassInfo()
+template <>
+const TClassInfo& ClassInfoOf<TFont>()
 {
     using P = TPublish<TFont>;
     static const TClassInfo Info(Describing<TFont>, QStringLiteral("TFont"), nullptr, {
@@ -56,7 +58,8 @@ const TClassInfo& TFont::ClassInfo()
     return Info;
 }
 
-const TClassInfo& TSizeConstraints::ClassInfo()
+template <>
+const TClassInfo& ClassInfoOf<TSizeConstraints>()
 {
     using P = TPublish<TSizeConstraints>;
     static const TClassInfo Info(Describing<TSizeConstraints>, QStringLiteral("TSizeConstraints"), nullptr, {
@@ -68,7 +71,8 @@ const TClassInfo& TSizeConstraints::ClassInfo()
     return Info;
 }
 
-const TClassInfo& TMargins::ClassInfo()
+template <>
+const TClassInfo& ClassInfoOf<TMargins>()
 {
     using P = TPublish<TMargins>;
     const auto Margin = [](const char* Name, int (TMargins::*Get)() const, void (TMargins::*Set)(int)) {
@@ -83,7 +87,8 @@ const TClassInfo& TMargins::ClassInfo()
     return Info;
 }
 
-const TClassInfo& TMenuItem::ClassInfo()
+template <>
+const TClassInfo& ClassInfoOf<TMenuItem>()
 {
     using P = TPublish<TMenuItem>;
     static const TClassInfo Info(Describing<TMenuItem>, QStringLiteral("TMenuItem"), nullptr, {
@@ -96,7 +101,8 @@ const TClassInfo& TMenuItem::ClassInfo()
     return Info;
 }
 
-const TClassInfo& TPopupMenu::ClassInfo()
+template <>
+const TClassInfo& ClassInfoOf<TPopupMenu>()
 {
     static const TClassInfo Info(Describing<TPopupMenu>, QStringLiteral("TPopupMenu"), nullptr, {}, FactoryOf<TPopupMenu, QObject>());
     return Info;

@@ -115,13 +115,19 @@ class XSession:
 
     def hold_key(self, window, key, seconds):
         """Holds a key down for this long over the focused window, with the server's own
-        auto-repeat, and returns how many repeated presses the server made meanwhile, as seen
-        through XInput 2 by a second client watching that window."""
+        auto-repeat, and returns how many repeated presses the server made in a hold as long
+        over a window of a second client's own, which watches it through XInput 2. (A client
+        that selected key presses on the program's window would be sent them instead of the
+        program, which would then see no press at all.)"""
         from Xlib.ext import xinput
         watcher = display.Display(self.name)
         try:
-            watcher.create_resource_object("window", window.id).xinput_select_events(
-                [(xinput.AllMasterDevices, xinput.KeyPressMask)])
+            root = watcher.screen().root
+            own = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+            own.map()
+            own.xinput_select_events([(xinput.AllMasterDevices, xinput.KeyPressMask)])
+            watcher.sync()
+            own.set_input_focus(X.RevertToParent, X.CurrentTime)
             watcher.sync()
             self.xdotool("keydown", key)
             time.sleep(seconds)
@@ -132,6 +138,13 @@ class XSession:
                 event = watcher.next_event()
                 if getattr(event, "evtype", None) == xinput.KeyPress and event.data.flags & xinput.KeyRepeat:
                     repeats += 1
+            own.destroy()
+            watcher.create_resource_object("window", window.id).set_input_focus(X.RevertToParent, X.CurrentTime)
+            watcher.sync()
+            time.sleep(0.3)
+            self.xdotool("keydown", key)
+            time.sleep(seconds)
+            self.xdotool("keyup", key)
             return repeats
         finally:
             watcher.close()

@@ -18,7 +18,8 @@ ALLOWED["components"] = set(PLATFORM[:3]) | {"components"}
 # The Designer plugin is a host: it sees the switches through their installed headers only.
 ALLOWED["designer"] = {"designer"}
 # The switches' published face is the one unit of theirs that sees the stored form.
-EXCEPTIONS = {"components/PublishedSwitches.cpp": ALLOWED["components"] | {"platform/streaming"}}
+PUBLISHED_FACE = ALLOWED["components"] | {"platform/streaming"}
+EXCEPTIONS = {"components/PublishedSwitches.cpp": PUBLISHED_FACE, "components/PublishedSwitches.h": PUBLISHED_FACE}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +121,12 @@ bool SomeDifferenceHasColor(const QImage& A, const QImage& B, int Color)
             if (A.pixel(X, Y) != B.pixel(X, Y) && PixelColor(A, X, Y) == Wanted)
                 return true;
     return false;
+}
+
+void ClickThroughWindow(QWidget& Widget, QPoint At, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers)
+{
+    QWidget* Window = Widget.window();
+    QTest::mouseClick(Window->windowHandle(), Button, Modifiers, Widget.mapTo(Window, At));
 }
 
 } // namespace TestSupport

@@ -66,6 +66,11 @@ struct TSystemStylesOff {
 // Makes the application, pins style and palette, runs the suite.
 int RunSuite(int argc, char** argv, QObject& Suite);
 
+// Clicks At (in Widget's coordinates) through Widget's window, the route the platform's own
+// presses take (Qt's focus-on-press acts on it; a click sent to the widget itself skips it).
+void ClickThroughWindow(QWidget& Widget, QPoint At, Qt::MouseButton Button = Qt::LeftButton,
+                        Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
+
 // The pixel at (X, Y) as $00BBGGRR, the framework's colour layout.
 int PixelColor(const QImage& Image, int X, int Y);
 

@@ -9,10 +9,12 @@
 #include <QPointingDevice>
 #include <QSet>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include <memory>
 
 using namespace Korvane_Duoflip;
+using namespace Platform;
 
 namespace {
 
@@ -93,6 +95,10 @@ struct Fixture {
             Log << QStringLiteral("keyup %1").arg(Key) + State();
         };
     }
+    // Presses go to the window, as the platform delivers them: Qt's own focus-on-press acts
+    // on that route, and the switch must keep it from doing so.
+    QWindow* Window() const { return Form->windowHandle(); }
+    QPoint At(QPoint P) const { return Switch->mapTo(Form.get(), P); }
     QPoint KnobPoint() const { return QPoint(5, 5); }                          // left half
     QPoint OtherHalfPoint() const { return QPoint(Switch->Width() - 5, 5); }  // right half
 };
@@ -110,7 +116,7 @@ private slots:
         QCOMPARE(S.Width(), 75);
         QCOMPARE(S.Height(), 25);
         QVERIFY(S.TabStop());
-        QCOMPARE(S.focusPolicy(), Qt::TabFocus);
+        QCOMPARE(S.focusPolicy(), Qt::StrongFocus);
         QCOMPARE(S.ControlStyle().Bits(), 202u);
         QCOMPARE(S.Font().Name(), QStringLiteral("Tahoma"));
         QVERIFY(S.Font().Style() == TFontStyles{fsBold});
@@ -138,7 +144,7 @@ private slots:
     void plainPressInsideSliderToggles()
     {
         Fixture F;
-        QTest::mouseClick(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
+        QTest::mouseClick(F.Window(), Qt::LeftButton, Qt::NoModifier, F.At(F.KnobPoint()));
         QVERIFY(F.Switch->Checked());
         QCOMPARE(F.Switch->Text(), QStringLiteral("ON"));
         QVERIFY(F.Switch->SliderRect() == (TRect{38, 0, 75, 25}));
@@ -151,7 +157,7 @@ private slots:
     {
         Fixture F;
         F.Switch->SetChecked(true);
-        QTest::mouseClick(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
+        QTest::mouseClick(F.Window(), Qt::LeftButton, Qt::NoModifier, F.At(F.KnobPoint()));
         QVERIFY(F.Switch->Checked());
         QVERIFY(F.Switch->hasFocus());
         QCOMPARE(F.Log, (QStringList{"enter checked=1", "down b=0 shift=8 checked=1", "click checked=1", "up checked=1"}));
@@ -160,8 +166,8 @@ private slots:
     void releaseOutsideGivesNoClick()
     {
         Fixture F;
-        QTest::mousePress(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
-        QTest::mouseRelease(F.Switch, Qt::LeftButton, Qt::NoModifier, QPoint(200, 5));
+        QTest::mousePress(F.Window(), Qt::LeftButton, Qt::NoModifier, F.At(F.KnobPoint()));
+        QTest::mouseRelease(F.Window(), Qt::LeftButton, Qt::NoModifier, F.At(QPoint(200, 5)));
         QVERIFY(F.Switch->Checked());
         QCOMPARE(F.Log, (QStringList{"enter checked=1", "down b=0 shift=8 checked=1", "up checked=1"}));
     }
@@ -185,8 +191,12 @@ private slots:
         QFETCH(uint, ExpectedShift);
         QFETCH(bool, Clicks);
         Fixture F;
+        // The pointer arrives first (the hover repaints), then the press changes nothing.
+        QTest::mouseMove(F.Window(), QPoint(250, 150));
+        QTest::mouseMove(F.Window(), F.At(F.KnobPoint()));
+        QTRY_VERIFY(F.Switch->MouseHover());
         const int Before = F.Switch->Invalidations;
-        QTest::mouseClick(F.Switch, Qt::MouseButton(Button), Qt::KeyboardModifiers(Modifiers), F.KnobPoint());
+        QTest::mouseClick(F.Window(), Qt::MouseButton(Button), Qt::KeyboardModifiers(Modifiers), F.At(F.KnobPoint()));
         QVERIFY(!F.Switch->Checked());
         QVERIFY(F.Other->hasFocus());
         QCOMPARE(F.Switch->Invalidations, Before);
@@ -200,25 +210,29 @@ private slots:
     void leftPressWithAnotherButtonHeld()
     {
         Fixture F;
-        QTest::mousePress(F.Switch, Qt::RightButton, Qt::NoModifier, F.KnobPoint());
-        QTest::mousePress(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
+        QTest::mousePress(F.Window(), Qt::RightButton, Qt::NoModifier, F.At(F.KnobPoint()));
+        QTest::mousePress(F.Window(), Qt::LeftButton, Qt::NoModifier, F.At(F.KnobPoint()));
         QVERIFY(!F.Switch->Checked());
         QVERIFY(F.Other->hasFocus());
         QCOMPARE(F.Log.value(1), QStringLiteral("down b=0 shift=%1 checked=0").arg(TShiftState{ssLeft, ssRight}.Bits()));
-        QTest::mouseRelease(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
-        QTest::mouseRelease(F.Switch, Qt::RightButton, Qt::NoModifier, F.KnobPoint());
+        QTest::mouseRelease(F.Window(), Qt::LeftButton, Qt::NoModifier, F.At(F.KnobPoint()));
+        QTest::mouseRelease(F.Window(), Qt::RightButton, Qt::NoModifier, F.At(F.KnobPoint()));
     }
 
     void touchAndPenDoNotToggle()
     {
         Fixture F;
+        // Not the second press of a double click with an earlier case's last press there: the
+        // last press is elsewhere.
+        QTest::mouseClick(F.Window(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 150));
         // A touch the switch does not take as touch reaches it as a synthesized mouse press.
         QPointingDevice* Touch = QTest::createTouchDevice();
         const QPoint Global = F.Switch->mapTo(F.Form.get(), F.KnobPoint());
         QTest::touchEvent(F.Form.get(), Touch).press(0, Global);
         QTest::touchEvent(F.Form.get(), Touch).release(0, Global);
         QVERIFY(!F.Log.isEmpty());
-        QVERIFY(F.Log.first().startsWith(QStringLiteral("down b=0 shift=%1").arg(TShiftState{ssLeft, ssTouch}.Bits())));
+        QVERIFY2(F.Log.first().startsWith(QStringLiteral("down b=0 shift=%1").arg(TShiftState{ssLeft, ssTouch}.Bits())),
+                 qPrintable(F.Log.join(QStringLiteral("; "))));
 
         F.Log.clear();
         QPointingDevice Pen(QStringLiteral("pen"), 4711, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,

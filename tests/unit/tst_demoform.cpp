@@ -5,6 +5,7 @@
 #include <QIcon>
 
 using namespace Korvane_Duoflip;
+using namespace Platform;
 using Main::TForm2;
 using Platform::TFieldInfo;
 

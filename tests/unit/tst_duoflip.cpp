@@ -18,6 +18,7 @@
 Q_DECLARE_METATYPE(Platform::TRect)
 
 using namespace Korvane_Duoflip;
+using namespace Platform;
 using TestSupport::PixelColor;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 using namespace Korvane_Duoflip;
+using namespace Platform;
 
 Q_DECLARE_METATYPE(Korvane_Duoflip::TDuoflipLook)
 Q_DECLARE_METATYPE(Korvane_Duoflip::TDuoflipGeometry)

@@ -1,7 +1,8 @@
 // Building forms from stored descriptions and storing them back: the demo's layout end to
 // end, the storing rules, and every kind of bad description.
 #include "FormLoader.h"
-#include "Menus.h"
+#include "PublishedPlatform.h"
+#include "PublishedSwitches.h"
 #include "Main.h"
 #include "TestSupport.h"
 
@@ -101,7 +102,7 @@ struct TCountingSwitch : TDuoflip {
     static const TClassInfo& ClassInfo()
     {
         using P = TPublish<TCountingSwitch>;
-        static const TClassInfo Info(Describing<TCountingSwitch>, QStringLiteral("TCountingSwitch"), &TDuoflip::ClassInfo(),
+        static const TClassInfo Info(Describing<TCountingSwitch>, QStringLiteral("TCountingSwitch"), &ClassInfoOf<TDuoflip>(),
                                      {P::Boolean("Checked", &TCountingSwitch::Checked, &TCountingSwitch::RecordChecked)},
                                      FactoryOf<TCountingSwitch, QWidget>());
         return Info;
@@ -389,7 +390,7 @@ private slots:
     {
         // The demo's form class publishes no methods: a handler in its layout cannot be bound.
         const QByteArray Text = "object Form2: TForm2\n  object Duoflip1: TDuoflip\n    OnClick = Duoflip1Click\n  end\nend\n";
-        RegisterClass(TDuoflip::ClassInfo());
+        RegisterClass(ClassInfoOf<TDuoflip>());
         TForm Form;
         try {
             ReadRootComponent(Form, TForm2::ClassInfo(), {}, ReadTextForm(Text));

@@ -14,6 +14,7 @@
 #include <memory>
 
 using namespace Korvane_Duoflip;
+using namespace Platform;
 
 namespace {
 

@@ -13,6 +13,13 @@
 #include <functional>
 
 using namespace Korvane_Duoflip;
+using namespace Platform;
+
+// The kept picture is the switch's own; the suite counts its redraws.
+class Korvane_Duoflip::TPictureProbe {
+public:
+    static int Redraws(const TCustomDuoflip& Switch) { return Switch.FPicture->Redraws(); }
+};
 
 namespace {
 
@@ -184,7 +191,7 @@ private slots:
         const TCustomDuoflip* All[] = {S.Classic, S.Themed, S.Round, S.DisabledRound};
         std::vector<int> Before;
         for (const TCustomDuoflip* Switch : All)
-            Before.push_back(Switch->Picture().Redraws());
+            Before.push_back(TPictureProbe::Redraws(*Switch));
 
         // The classic and round switches draw their focus marks over their copied pictures,
         // and leave them out again by copying alone; the themed switch's focus changes its
@@ -197,19 +204,19 @@ private slots:
         }
         const std::vector<int> Drawn = {0, 1, 0, 0};
         for (std::size_t I = 0; I < Drawn.size(); ++I)
-            QCOMPARE(All[I]->Picture().Redraws() - Before[I], Drawn[I]);
+            QCOMPARE(TPictureProbe::Redraws(*All[I]) - Before[I], Drawn[I]);
     }
 
     void aPaintThatReachesPartOfASwitchDrawsItDirectly()
     {
         TSwitches S;
         S.Render();
-        const int Before = S.Classic->Picture().Redraws();
+        const int Before = TPictureProbe::Redraws(*S.Classic);
         QImage Image(S.Form->size(), QImage::Format_RGB32);
         Image.fill(Qt::blue);
         // Only the switch's left half is painted; its right half keeps the blue it had.
         S.Form->render(&Image, QPoint(), QRegion(0, 0, 40, 100));
-        QCOMPARE(S.Classic->Picture().Redraws(), Before);
+        QCOMPARE(TPictureProbe::Redraws(*S.Classic), Before);
         QCOMPARE(Image.pixelColor(60, 20), QColor(Qt::blue));
         QCOMPARE(Image.copy(0, 0, 40, 100), S.RenderDirect().copy(0, 0, 40, 100));
     }

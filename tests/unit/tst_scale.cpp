@@ -14,6 +14,7 @@
 #include <memory>
 
 using namespace Korvane_Duoflip;
+using namespace Platform;
 using TestSupport::DeviceRect;
 using TestSupport::PixelColor;
 using TestSupport::RenderAt;

@@ -20,6 +20,7 @@
 #include <vector>
 
 using namespace Korvane_Duoflip;
+using namespace Platform;
 
 namespace {
 

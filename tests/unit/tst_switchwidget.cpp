@@ -18,6 +18,7 @@
 #include <functional>
 
 using namespace Korvane_Duoflip;
+using namespace Platform;
 using namespace TestSupport;
 
 namespace {
@@ -181,7 +182,7 @@ private slots:
         QTest::addColumn<TSwitchAction>("Act");
         QTest::addColumn<QStringList>("Events");
         QTest::newRow("press on the knob") << TSwitchAction([](THosted<TDuoflip>& F) {
-            QTest::mouseClick(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
+            ClickThroughWindow(*F.Switch, F.KnobPoint());
         }) << QStringList{"enter", "down", "click", "up"};
         QTest::newRow("space bar") << TSwitchAction([](THosted<TDuoflip>& F) {
             QTest::keyClick(F.Switch, Qt::Key_Space);
@@ -358,11 +359,11 @@ private slots:
         QVERIFY(!F.Switch->Enabled());
         F.Switch->SetEnabled(true);
         QVERIFY(!F.Switch->isEnabled());
-        QTest::mouseClick(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
+        ClickThroughWindow(*F.Switch, F.KnobPoint());
         QVERIFY(!F.Switch->Checked());
         F.Container->setEnabled(true);
         QVERIFY(F.Switch->isEnabled());
-        QTest::mouseClick(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
+        ClickThroughWindow(*F.Switch, F.KnobPoint());
         QVERIFY(F.Switch->Checked());
     }
 

@@ -2,8 +2,8 @@
 // where, where its caption and focus mark go, and when it falls back to the classic drawing.
 // A recording style over Fusion shows the elements the switch chose; pictures are compared
 // only between renderings made here, never with stored images.
-#include "Duoflip.h"
 #include "FormLoader.h"
+#include "PublishedSwitches.h"
 #include "Forms.h"
 #include "StyleServices.h"
 #include "TestSupport.h"
@@ -22,6 +22,7 @@
 Q_DECLARE_METATYPE(Platform::TRect)
 
 using namespace Korvane_Duoflip;
+using namespace Platform;
 using TestSupport::PixelColor;
 
 namespace {
@@ -423,7 +424,7 @@ private slots:
     {
         QFile File(QStringLiteral(DUOFLIP_SOURCE_DIR "/examples/themed.dfm.txt"));
         QVERIFY(File.open(QIODevice::ReadOnly));
-        RegisterClass(TDuoflip::ClassInfo());
+        RegisterClass(ClassInfoOf<TDuoflip>());
         TForm Form;
         try {
             const TStoredObject Root = ReadTextForm(File.readAll());

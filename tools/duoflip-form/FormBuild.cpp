@@ -1,17 +1,16 @@
 #include "FormBuild.h"
 
-#include "Duoflip.h"
 #include "FormFiles.h"
 #include "FormLoader.h"
-#include "RoundDuoflip.h"
+#include "PublishedSwitches.h"
 
 namespace DuoflipForm {
 
 void BuildForm(const QString& InPath, Platform::TForm& Form)
 {
     const Platform::TStoredObject Root = ReadDescription(InPath, ReadInput(InPath));
-    Platform::RegisterClass(Korvane_Duoflip::TDuoflip::ClassInfo());
-    Platform::RegisterClass(Korvane_Duoflip::TRoundDuoflip::ClassInfo());
+    Platform::RegisterClass(Platform::ClassInfoOf<Korvane_Duoflip::TDuoflip>());
+    Platform::RegisterClass(Platform::ClassInfoOf<Korvane_Duoflip::TRoundDuoflip>());
     const Platform::TClassInfo FormClass(Root.ClassName, &Platform::TForm::ClassInfo(), {});
     try {
         Platform::ReadRootComponent(Form, FormClass, {}, Root);
