@@ -18,10 +18,10 @@ constexpr int IconSide = 32;
 QPixmap DrawIcon(const TSwitchKind& Kind)
 {
     const std::unique_ptr<TCustomDuoflip> Switch(Kind.Create(nullptr));
-    Switch->SetOnText(QString());
-    Switch->SetOffText(QString());
-    Switch->SetChecked(true);
-    Switch->SetBounds(0, 0, IconSide, IconSide / 2);
+    Switch->setOnText(QString());
+    Switch->setOffText(QString());
+    Switch->setChecked(true);
+    Switch->resize(IconSide, IconSide / 2);
 
     QPixmap Icon(IconSide, IconSide);
     Icon.fill(Qt::transparent);

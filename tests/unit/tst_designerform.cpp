@@ -45,23 +45,23 @@ private slots:
 
         auto* Wifi = Form->findChild<TDuoflip*>(QStringLiteral("wifiSwitch"));
         QVERIFY(Wifi);
-        QVERIFY(Wifi->Checked());
-        QCOMPARE(Wifi->OnText(), QStringLiteral("Yes"));
-        QCOMPARE(Wifi->OffText(), QStringLiteral("No"));
-        QCOMPARE(Wifi->OnColor(), TColor(0xFF8000)); // 0, 128, 255 as the framework stores it
-        QCOMPARE(int(Wifi->Radius()), 8);
-        QVERIFY(!Wifi->Shadow());
+        QVERIFY(Wifi->isChecked());
+        QCOMPARE(Wifi->onText(), QStringLiteral("Yes"));
+        QCOMPARE(Wifi->offText(), QStringLiteral("No"));
+        QCOMPARE(Wifi->onColor(), QColor(0, 128, 255));
+        QCOMPARE(Wifi->radius(), 8);
+        QVERIFY(!Wifi->shadow());
         // What the form leaves alone keeps the class's value.
-        QVERIFY(Wifi->GlassEffect());
-        QCOMPARE(Wifi->OffColor(), TDuoflip().OffColor());
+        QVERIFY(Wifi->glassEffect());
+        QCOMPARE(Wifi->offColor(), TDuoflip().offColor());
 
         auto* Mute = Form->findChild<TRoundDuoflip*>(QStringLiteral("muteSwitch"));
         QVERIFY(Mute);
-        QVERIFY(!Mute->Checked());
-        QCOMPARE(Mute->OffText(), QStringLiteral("Muted"));
-        QCOMPARE(Mute->OffColor(), TColor(0xFF00FF));
-        QCOMPARE(Mute->SliderWidth(), 12u);
-        QCOMPARE(Mute->OnText(), QStringLiteral("ON"));
+        QVERIFY(!Mute->isChecked());
+        QCOMPARE(Mute->offText(), QStringLiteral("Muted"));
+        QCOMPARE(Mute->offColor(), QColor(255, 0, 255));
+        QCOMPARE(Mute->sliderWidth(), 12);
+        QCOMPARE(Mute->onText(), QStringLiteral("ON"));
     }
 
     void placesTheSwitchesAsTheFormDoes()
@@ -74,7 +74,6 @@ private slots:
         // The round switch by its bounds, as the form places it.
         auto* Mute = Form->findChild<TRoundDuoflip*>(QStringLiteral("muteSwitch"));
         QCOMPARE(Mute->geometry(), QRect(20, 70, 81, 25));
-        QCOMPARE(Mute->Width(), 81);
 
         // The other in a row beside its label, at the size it asks for.
         auto* Wifi = Form->findChild<TDuoflip*>(QStringLiteral("wifiSwitch"));
@@ -85,7 +84,6 @@ private slots:
         QCOMPARE(Row->indexOf(Wifi), 1);
         QCOMPARE(Wifi->size(), Wifi->sizeHint());
         QVERIFY(Wifi->x() > Label->geometry().right());
-        QCOMPARE(Wifi->Width(), Wifi->width());
     }
 };
 

@@ -156,8 +156,8 @@ private slots:
 
         const std::unique_ptr<TCustomDuoflip> Made(Expected()[Class].Create());
         QCOMPARE(New.Properties.value("geometry"), QStringLiteral("0 0 %1 %2").arg(Made->width()).arg(Made->height()));
-        QCOMPARE(New.Properties.value("onText"), Made->OnText());
-        QCOMPARE(New.Properties.value("offText"), Made->OffText());
+        QCOMPARE(New.Properties.value("onText"), Made->onText());
+        QCOMPARE(New.Properties.value("offText"), Made->offText());
     }
 
     void createsTheSwitch_data() { describesEachSwitch_data(); }
@@ -202,6 +202,8 @@ private slots:
         QVERIFY(Meta.isDesignable());
         QVERIFY(Meta.isWritable());
         QVERIFY(Meta.isStored());
+        // A setter in Qt's spelling, setName, which code from uic calls by name.
+        QVERIFY(Meta.hasStdCppSet());
         for (auto It = Edit.Before.cbegin(); It != Edit.Before.cend(); ++It)
             QVERIFY(Made->setProperty(It.key().toLatin1(), It.value()));
         Form.show();
