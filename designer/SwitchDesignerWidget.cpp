@@ -2,7 +2,6 @@
 
 #include <Duoflip/CustomDuoflip.h>
 
-#include <QPainter>
 #include <QPixmap>
 
 #include <memory>

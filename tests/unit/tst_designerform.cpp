@@ -14,6 +14,13 @@
 
 using namespace Korvane_Duoflip;
 
+namespace {
+
+// The example's form, as Designer wrote it.
+const QString FormFile = QStringLiteral(DUOFLIP_SOURCE_DIR "/examples/designer-form/SwitchesForm.ui");
+
+} // namespace
+
 class TestDesignerForm : public QObject {
     Q_OBJECT
     QUiLoader FLoader;
@@ -40,7 +47,7 @@ private slots:
 
     void loadsRealSwitchesWithTheirProperties()
     {
-        const auto Form = Load(QStringLiteral(DUOFLIP_SOURCE_DIR "/examples/designer-form/SwitchesForm.ui"));
+        const auto Form = Load(FormFile);
         QVERIFY2(Form, qPrintable(FLoader.errorString()));
 
         auto* Wifi = Form->findChild<TDuoflip*>(QStringLiteral("wifiSwitch"));
@@ -66,7 +73,7 @@ private slots:
 
     void placesTheSwitchesAsTheFormDoes()
     {
-        const auto Form = Load(QStringLiteral(DUOFLIP_SOURCE_DIR "/examples/designer-form/SwitchesForm.ui"));
+        const auto Form = Load(FormFile);
         QVERIFY2(Form, qPrintable(FLoader.errorString()));
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
