@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-tools-dev designer-qt6 libqt6opengl6-dev
   fonts-dejavu-core fonts-liberation2
   libbenchmark-dev
   libxcb1-dev libxcb-xkb-dev
