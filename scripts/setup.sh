@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils x11-xserver-utils python3 python3-xlib python3-pil time
   at-spi2-core python3-pyatspi dbus dbus-x11
   valgrind
+  python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild
 )
 
 missing=()
