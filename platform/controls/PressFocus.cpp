@@ -68,10 +68,9 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
-        if (!Watched->isWindowType() || QApplication::activePopupWidget())
-            return false;
+        // Every event of the program passes here: the cheapest test first.
         const std::optional<QPoint> Position = PressPosition(*Event);
-        if (!Position)
+        if (!Position || !Watched->isWindowType() || QApplication::activePopupWidget())
             return false;
         auto* Control = ControlUnderPress(*static_cast<QWindow*>(Watched), *Position);
         if (!Control || !(Control->focusPolicy() & Qt::ClickFocus))
