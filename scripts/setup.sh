@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-tools-dev designer-qt6 libqt6opengl6-dev
   fonts-dejavu-core fonts-liberation2
   libbenchmark-dev
   libxcb1-dev libxcb-xkb-dev
@@ -13,6 +14,7 @@ packages=(
   at-spi2-core python3-pyatspi dbus dbus-x11
   valgrind
   sway qt6-wayland grim wtype wayvnc
+  python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild
 )
 
 missing=()

@@ -2,14 +2,18 @@
 # The switches as a host gets them: installs the build into a fresh prefix, checks what is
 # there, builds the example host against it with CMake and with pkg-config, runs it
 # offscreen and checks its picture. For the shared library it then builds the host with the
-# switches as a subproject and makes the Debian packages; for a static one (DUOFLIP_STATIC)
-# it checks that the host links what the library needs (libxcb exactly when the build has X11
-# support) through the CMake package and through pkg-config --static.
+# switches as a subproject, builds a Designer form through uic and QUiLoader and holds the two to
+# each other, and makes the Debian packages and checks their contents; for a static one
+# (DUOFLIP_STATIC) it checks that the host links what the library needs (libxcb exactly when the
+# build has X11 support) through the CMake package and through pkg-config --static. Given the
+# interpreter the Python module was built for, it runs the Python example against the install
+# and against the unpacked Debian packages too.
 #
-# Usage: test_package.sh SOURCE_DIR BUILD_DIR
+# Usage: test_package.sh SOURCE_DIR BUILD_DIR [PYTHON]
 set -euo pipefail
 src=$1
 build=$2
+python=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -95,6 +99,24 @@ check_needed "$work/host/duoflip-host"
 QT_QPA_PLATFORM=offscreen "$work/host/duoflip-host" --grab "$work/cmake-host.png"
 check_picture "$work/cmake-host.png"
 
+# run_python_example PYTHONPATH PICTURE: the Python example, grabbing its window.
+run_python_example() {
+  (cd "$work" && QT_QPA_PLATFORM=offscreen PYTHONPATH="$1" "$python" "$src/examples/python/switches.py" --grab "$2")
+}
+
+if [ -n "$python" ]; then
+  echo "== the Python module from the install"
+  module=$(find "$prefix" -name 'duoflip.cpython-*.so' -print -quit)
+  [ -n "$module" ] || fail "no Python module duoflip under $prefix"
+  pydir=$(dirname "$module")
+  for f in "$pydir/duoflip.pyi" "$prefix/share/sip/duoflip/duoflipmod.sip" "$prefix/share/sip/duoflip/duoflip.toml"; do
+    [ -e "$f" ] || fail "missing after install: ${f#"$prefix"/}"
+  done
+  # The module finds the installed library by itself: no LD_LIBRARY_PATH.
+  run_python_example "$pydir" "$work/python-host.png"
+  check_picture "$work/python-host.png"
+fi
+
 echo "== build the example host with pkg-config against the install"
 if $static; then
   pc_flags=$(env "$pc" pkg-config --static --cflags --libs duoflip)
@@ -121,6 +143,49 @@ for own in tst_ bench_ fuzz_ duoflip-demo duoflip-form; do
 done
 ! grep -q 'add_test\|ADD_TEST' "$work/vendored/duoflip/CTestTestfile.cmake" 2>/dev/null || fail "the subproject registers tests"
 
+# The Designer plugin, when the build has one: where Qt's own Designer plugins are, taken
+# relative to Qt's prefix and placed under ours; a form made in Designer through uic and
+# through QUiLoader with the installed plugin.
+designer_plugin=""
+if grep -q '^DUOFLIP_DESIGNER_PLUGIN:BOOL=ON$' "$build/CMakeCache.txt"; then
+  echo "== the Designer plugin: its place, and a Designer form through uic and through QUiLoader"
+  qt_prefix=$(qtpaths6 --query QT_INSTALL_PREFIX)
+  qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+  designer_plugin=${qt_plugins#"$qt_prefix"/}/designer/libduoflipdesigner.so
+  plugin_dir=$(dirname "$prefix/$designer_plugin")
+  [ -e "$prefix/$designer_plugin" ] || fail "the Designer plugin is not at $designer_plugin"
+  # It finds the library in the prefix from its own place.
+  resolved=$(ldd "$prefix/$designer_plugin" | sed -n 's/.*libDuoflip\.so\.1 => \([^ ]*\).*/\1/p')
+  [ "$(realpath "$resolved" 2>/dev/null)" = "$(realpath "$lib/libDuoflip.so.1")" ] ||
+    fail "the installed plugin finds libDuoflip.so.1 at '$resolved', not in $lib"
+
+  cmake -S "$src/examples/designer-form" -B "$work/designer-form" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$work/designer-form" >/dev/null
+  form="$work/designer-form/duoflip-designer-form"
+  QT_QPA_PLATFORM=offscreen "$form" --print --grab "$work/uic.png" | sort >"$work/uic.txt"
+  QT_QPA_PLATFORM=offscreen "$form" --loader "$plugin_dir" --print --grab "$work/loader.png" | sort >"$work/loader.txt"
+  cmp -s "$work/uic.txt" "$work/loader.txt" ||
+    fail "uic and QUiLoader made different switches: $(diff "$work/uic.txt" "$work/loader.txt")"
+  for expected in 'muteSwitch Korvane_Duoflip::TRoundDuoflip geometry=20,70,81x25 checked=false onText=ON offText=Muted' \
+                  'offColor=#ff00ff' 'sliderWidth=12' \
+                  'wifiSwitch Korvane_Duoflip::TDuoflip geometry=' 'checked=true onText=Yes offText=No onColor=#0080ff' \
+                  'radius=8 shadow=false glassEffect=true'; do
+    grep -qF -- "$expected" "$work/uic.txt" || fail "the form's switches lack '$expected': $(cat "$work/uic.txt")"
+  done
+  /usr/bin/python3 - "$work/uic.png" "$work/loader.png" <<'PY'
+import sys
+from PIL import Image, ImageChops
+uic, loader = (Image.open(p).convert("RGB") for p in sys.argv[1:])
+if uic.size != loader.size or ImageChops.difference(uic, loader).getbbox():
+    sys.exit("FAIL: the form looks different through uic and through QUiLoader")
+fuchsia = sum(1 for p in uic.getdata() if p == (255, 0, 255))
+if fuchsia < 500:
+    sys.exit(f"FAIL: the form shows {fuchsia} pixels of the round switch's fuchsia")
+print("designer form ok:", uic.size)
+PY
+fi
+
 echo "== Debian packages"
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
 runtime=$(ls "$work"/deb/duoflip_*.deb)
@@ -133,4 +198,29 @@ has "$dev_files" 'include/Duoflip/Duoflip.h$' || fail "dev package lacks the hea
 has "$dev_files" 'cmake/Duoflip/DuoflipConfig.cmake$' || fail "dev package lacks the CMake files"
 has "$dev_files" 'pkgconfig/duoflip.pc$' || fail "dev package lacks the pkg-config file"
 has "$(dpkg-deb -f "$runtime" Depends)" libqt6widgets6 || fail "runtime package does not depend on Qt's runtime"
+if [ -n "$designer_plugin" ]; then
+  designer=$(ls "$work"/deb/duoflip-designer-plugin_*.deb)
+  # Installed with Qt's own prefix, so where Designer looks.
+  has "$(dpkg-deb -c "$designer")" " \./${qt_prefix#/}/$designer_plugin\$" ||
+    fail "the plugin's package does not put it at $qt_prefix/$designer_plugin"
+  ! has "$runtime_files$dev_files" libduoflipdesigner || fail "the plugin is in the library's packages too"
+  has "$(dpkg-deb -f "$designer" Depends)" "$(dpkg-deb -f "$runtime" Package) (= " ||
+    fail "the plugin's package does not depend on the library's"
+fi
+if [ -n "$python" ]; then
+  pydeb=$(ls "$work"/deb/python3-duoflip_*.deb)
+  has "$(dpkg-deb -c "$pydeb")" 'dist-packages/duoflip.cpython-.*\.so$' || fail "python3-duoflip lacks the module"
+  has "$(dpkg-deb -c "$pydeb")" 'dist-packages/duoflip.pyi$' || fail "python3-duoflip lacks the type stubs"
+  has "$dev_files" 'sip/duoflip/duoflipmod.sip$' || fail "dev package lacks the .sip files"
+  depends=$(dpkg-deb -f "$pydeb" Depends)
+  for dep in python3-pyqt6 "$(dpkg-deb -f "$runtime" Package) (= "; do
+    has "$depends" "$dep" || fail "python3-duoflip does not depend on $dep: $depends"
+  done
+  echo "== the Python module from the unpacked Debian packages"
+  dpkg-deb -x "$runtime" "$work/root"
+  dpkg-deb -x "$pydeb" "$work/root"
+  module=$(find "$work/root" -name 'duoflip.cpython-*.so' -print -quit)
+  run_python_example "$(dirname "$module")" "$work/python-deb.png"
+  check_picture "$work/python-deb.png"
+fi
 echo "package ok"
