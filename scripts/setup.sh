@@ -15,6 +15,9 @@ packages=(
   valgrind
   sway qt6-wayland grim wtype wayvnc
   python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild
+  # The package test: readelf and nm, and the Debian packages' shared-library dependencies
+  # (cpack runs file and dpkg-shlibdeps).
+  binutils file dpkg-dev
 )
 
 missing=()
