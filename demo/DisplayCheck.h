@@ -1,6 +1,7 @@
 // Whether the program can open a display. Qt aborts (exit 134) with a multi-line plug-in
 // message when the display it picks cannot be opened; the demo tries first and says what is
-// wrong in one line instead.
+// wrong in one line instead. DisplayCheckUnix.cpp checks X11 and Wayland servers,
+// DisplayCheckDesktop.cpp stands where the desktop is the system's own (Windows, macOS).
 #pragma once
 
 #include <string>

@@ -3,7 +3,10 @@
 #include "Main.h"
 #include "SysUtils.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -42,6 +45,20 @@ bool PrintedHelpOrVersion(int argc, char** argv)
     return false;
 }
 
+// Qt 6.4's Wayland client can hang for good while the application object closes its
+// connection: when the main thread has just handed a prepared read to Qt's event thread and
+// the event thread is told to stop before it wakes (a busy machine), it leaves without
+// cancelling that read, and its second event thread then waits for it forever inside
+// libwayland while the main thread waits for that thread. A plain Qt window hangs the same
+// way. Once the forms are gone the program has nothing left to do, so on Wayland it ends
+// there, without that teardown; the compositor sees the connection close as it would anyway.
+[[noreturn]] void EndWithoutPlatformTeardown(int Code)
+{
+    Platform::Application->DestroyForms();
+    std::fflush(nullptr);
+    std::_Exit(Code);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -66,5 +83,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "duoflip-demo: %s\n", E.what());
         return 1;
     }
-    return Platform::Application->Run();
+    const int Code = Platform::Application->Run();
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        EndWithoutPlatformTeardown(Code);
+    return Code;
 }

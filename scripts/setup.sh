@@ -6,12 +6,15 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-tools-dev designer-qt6 libqt6opengl6-dev
   fonts-dejavu-core fonts-liberation2
   libbenchmark-dev
   libxcb1-dev libxcb-xkb-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils python3 python3-xlib python3-pil time
   at-spi2-core python3-pyatspi dbus dbus-x11
   valgrind
+  sway qt6-wayland grim wtype wayvnc
+  python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild
   # The package test: readelf and nm, the Debian packages' shared-library dependencies
   # (cpack runs file and dpkg-shlibdeps), and Debian's own checker of the packages.
   binutils file dpkg-dev lintian

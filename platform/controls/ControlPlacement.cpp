@@ -60,6 +60,7 @@ void TWinControl::RecordAnchors()
         return;
     FAnchorBounds = geometry();
     FAnchorParentSize = P->size();
+    FAnchorPlaced = FAnchorBounds;
 }
 
 void TWinControl::ApplyAnchors()
@@ -69,6 +70,12 @@ void TWinControl::ApplyAnchors()
     // undo the layout's placement with the bounds they had before it.
     if (!P || P->layout() || !FAnchorParentSize.isValid())
         return;
+    // Placed by the host while hidden, after the parent took its size: the distances are
+    // those to the parent as it is now, and the host's bounds stay.
+    if (geometry() != FAnchorPlaced) {
+        RecordAnchors();
+        return;
+    }
     const auto [L, W] = AnchorAxis(FAnchors.Contains(akLeft), FAnchors.Contains(akRight), FAnchorBounds.x(),
                                    FAnchorBounds.width(), FAnchorParentSize.width(), P->width());
     const auto [T, H] = AnchorAxis(FAnchors.Contains(akTop), FAnchors.Contains(akBottom), FAnchorBounds.y(),
@@ -78,6 +85,7 @@ void TWinControl::ApplyAnchors()
     // Bounds the anchors give are not the host's: the distances stay as they were taken.
     QScopedValueRollback<bool> Anchoring(FAnchoring, true);
     SetBounds(L, T, W, H);
+    FAnchorPlaced = geometry();
 }
 
 void TWinControl::ApplyConstraints()

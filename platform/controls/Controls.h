@@ -380,6 +380,10 @@ private:
     // Bounds and parent size the anchors keep the distances of.
     QRect FAnchorBounds;
     QSize FAnchorParentSize;
+    // The bounds as last taken or given by the anchors. Others were given through Qt while
+    // the control was hidden (uic's code and QUiLoader place controls so), which Qt reports
+    // only once it is shown.
+    QRect FAnchorPlaced;
     bool FAnchoring = false;
     TSizeConstraints FConstraints;
     TDragMode FDragMode = dmManual;

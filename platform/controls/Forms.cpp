@@ -245,8 +245,14 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication()
 {
     // The forms go before the Qt application object.
-    FForms.clear();
+    DestroyForms();
     Application = nullptr;
+}
+
+void TApplication::DestroyForms()
+{
+    FMainForm = nullptr;
+    FForms.clear();
 }
 
 void TApplication::Initialize()

@@ -86,6 +86,9 @@ public:
 
     // Shows the main form and processes messages until the application terminates.
     int Run();
+    // Destroys every form now, as the destructor does first; for a program that ends its
+    // process before the application object goes.
+    void DestroyForms();
 
     TForm* MainForm() const { return FMainForm; }
     // The program file's name without its directory and everything from the first "." on,

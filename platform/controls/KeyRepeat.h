@@ -7,8 +7,9 @@
 
 namespace Platform {
 
-// Asks for detectable auto-repeat when the application runs on X11; elsewhere (Wayland
-// repeats keys in the client and marks them) does nothing.
+// Asks for detectable auto-repeat when the application runs on X11 and the library was built
+// with X11 support (DUOFLIP_X11); elsewhere (Wayland repeats keys in the client and marks
+// them) does nothing.
 void UseDetectableAutoRepeat();
 
 } // namespace Platform

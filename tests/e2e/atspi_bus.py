@@ -29,3 +29,13 @@ class AccessibilityBus:
             process.terminate()
             process.wait(timeout=10)
         shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+def open_bus():
+    """A bus for this process and the screen reader's library on it, as (bus, pyatspi). The
+    library finds its bus once per process, from the environment it sees then: the bus comes
+    first, the library after."""
+    bus = AccessibilityBus()
+    os.environ.update(bus.env)
+    import pyatspi
+    return bus, pyatspi

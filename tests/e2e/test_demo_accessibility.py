@@ -7,7 +7,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from atspi_bus import AccessibilityBus  # noqa: E402
+from atspi_bus import open_bus  # noqa: E402
 from formtool import form_tool, read_layout, render, stored_switches, with_checked  # noqa: E402
 from xsession import ShownDemoTestCase, demo_path  # noqa: E402
 
@@ -17,13 +17,8 @@ pyatspi = None
 
 
 def setUpModule():
-    # The screen reader's library finds its bus once per process, from the environment it
-    # sees then: the bus comes first, the library after.
     global BUS, pyatspi
-    BUS = AccessibilityBus()
-    os.environ.update(BUS.env)
-    import pyatspi as library
-    pyatspi = library
+    BUS, pyatspi = open_bus()
 
 
 def tearDownModule():

@@ -20,10 +20,13 @@ class HoldSpace(DemoTestCase):
 
     def setUp(self):
         super().setUp()
+        self.turn_auto_repeat_on()
+        self.window = self.x.wait_for_window("Form2")
+
+    def turn_auto_repeat_on(self):
         # Auto-repeat on, as on any desktop; the test would prove nothing without it.
         self.x.xset("r", "on")
         self.assertRegex(self.x.xset("q"), r"auto repeat:\s+on")
-        self.window = self.x.wait_for_window("Form2")
 
     def shot(self):
         """The first switch once the window has stopped changing."""
@@ -36,14 +39,17 @@ class HoldSpace(DemoTestCase):
             time.sleep(0.1)
         return previous
 
+    def hold_space(self, seconds):
+        repeats = self.x.hold_key(self.window, "space", seconds)
+        self.assertGreater(repeats, 5, "the server did not repeat the held key")
+
     def test_each_hold_flips_once(self):
         off = self.shot()
         on = None
         # Lengths that gave an even number of flips (no net change) as well as odd ones.
         for number, seconds in enumerate((1.2, 1.7, 2.3, 3.0), start=1):
             with self.subTest(hold=seconds):
-                repeats = self.x.hold_key(self.window, "space", seconds)
-                self.assertGreater(repeats, 5, "the server did not repeat the held key")
+                self.hold_space(seconds)
                 now = self.shot()
                 if number % 2:
                     self.assertNotEqual(difference(now, off), (0, 0), "the hold did not flip the switch")

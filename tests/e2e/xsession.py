@@ -151,10 +151,15 @@ class XSession:
             watcher.close()
 
 
+_build_dir = []
+
+
 def demo_path():
-    """The demo binary of the build folder the test was given (its first argument)."""
-    build_dir = sys.argv.pop(1) if len(sys.argv) > 1 else "build/release"
-    return os.path.join(build_dir, "demo", "duoflip-demo")
+    """The demo binary of the build folder the test was given (its first argument, taken off
+    the command line once, whichever test module asks first)."""
+    if not _build_dir:
+        _build_dir.append(sys.argv.pop(1) if len(sys.argv) > 1 else "build/release")
+    return os.path.join(_build_dir[0], "demo", "duoflip-demo")
 
 
 class DemoTestCase(unittest.TestCase):
@@ -164,8 +169,13 @@ class DemoTestCase(unittest.TestCase):
     # The screen's size in device pixels.
     SCREEN = (1024, 768)
 
+    def make_session(self):
+        """The display server the demo runs on: its own Xvfb, or what a subclass starts
+        instead (wsession.OnWayland), with the same requests."""
+        return XSession(*self.SCREEN)
+
     def setUp(self):
-        self.x = XSession(*self.SCREEN)
+        self.x = self.make_session()
         self.addCleanup(self.x.close)
         self.x.env.update(self.demo_environment())
         self.demo = self.x.start(self.DEMO)

@@ -3,7 +3,7 @@
 
 The framework's layers stand one on the other, core <- graphics <- controls <- streaming,
 and the switch components stand on controls: of them, only the publishing unit sees the
-streaming layer. A quoted include is looked up by its file name in the layers' folders.
+streaming layer. The Designer plugin quotes only its own headers. A quoted include is looked up by its file name in the layers' folders.
 
 Usage: check_layers.py SOURCE_DIR
 """
@@ -15,6 +15,8 @@ import sys
 PLATFORM = ["platform/core", "platform/graphics", "platform/controls", "platform/streaming"]
 ALLOWED = {folder: set(PLATFORM[: i + 1]) for i, folder in enumerate(PLATFORM)}
 ALLOWED["components"] = set(PLATFORM[:3]) | {"components"}
+# The Designer plugin is a host: it sees the switches through their installed headers only.
+ALLOWED["designer"] = {"designer"}
 # The switches' published face is the one unit of theirs that sees the stored form.
 PUBLISHED_FACE = ALLOWED["components"] | {"platform/streaming"}
 EXCEPTIONS = {"components/PublishedSwitches.cpp": PUBLISHED_FACE, "components/PublishedSwitches.h": PUBLISHED_FACE}

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # The switches as a host gets them: installs the build into a fresh prefix, checks what is
 # there, builds the example host against it with CMake and with pkg-config, runs it
-# offscreen and checks its picture. Then the Debian packages: makes them, checks what each
-# holds and depends on, and has Debian's checker (lintian) find no error and no warning in
-# any; as root, installs them, builds the host against the system and removes them again,
-# leaving nothing behind.
+# offscreen and checks its picture. For the shared library it then builds the host with the
+# switches as a subproject, builds a Designer form through uic and QUiLoader and holds the two to
+# each other, and makes the Debian packages: checks what each holds and depends on, has Debian's
+# checker (lintian) find no error and no warning in any, and, as root, installs them, builds the
+# host against the system and removes them again, leaving nothing behind. For a static library
+# (DUOFLIP_STATIC) it checks that the host links what the library needs (libxcb exactly when the
+# build has X11 support) through the CMake package and through pkg-config --static. Given the
+# interpreter the Python module was built for, it runs the Python example against the install,
+# the unpacked Debian packages and the installed ones too.
 #
-# Usage: test_package.sh SOURCE_DIR BUILD_DIR
+# Usage: test_package.sh SOURCE_DIR BUILD_DIR [PYTHON]
 set -euo pipefail
 src=$1
 build=$2
+python=${3:-}
 work=$(mktemp -d)
 installed=()
 cleanup() {
@@ -23,32 +29,63 @@ trap cleanup EXIT
 prefix=$work/prefix
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+is_on() { case "${1^^}" in ON|TRUE|YES|1) return 0 ;; *) return 1 ;; esac; }
+has() { grep -q "$2" <<<"$1"; }
 
-echo "== install into $prefix"
+static=false; is_on "$(cached DUOFLIP_STATIC)" && static=true
+x11=false; is_on "$(cached DUOFLIP_X11)" && x11=true
+echo "== install into $prefix (static: $static, X11: $x11)"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 # lib, lib64 or lib/<multiarch>, as GNUInstallDirs chose.
-found=$(find "$prefix" -name libDuoflip.so -print -quit)
-[ -n "$found" ] || fail "no libDuoflip.so under $prefix"
+found=$(find "$prefix" -name 'libDuoflip.so' -print -quit -o -name 'libDuoflip.a' -print -quit)
+[ -n "$found" ] || fail "no libDuoflip.so or libDuoflip.a under $prefix"
 lib=$(dirname "$found")
-for f in "$lib/libDuoflip.so.1.0.0" "$lib/libDuoflip.so.1" "$lib/libDuoflip.so" \
-         "$prefix/include/Duoflip/Duoflip.h" "$prefix/include/Duoflip/RoundDuoflip.h" \
+for f in "$prefix/include/Duoflip/Duoflip.h" "$prefix/include/Duoflip/RoundDuoflip.h" \
          "$lib/cmake/Duoflip/DuoflipConfig.cmake" "$lib/cmake/Duoflip/DuoflipConfigVersion.cmake" \
-         "$lib/pkgconfig/duoflip.pc" "$prefix/bin/duoflip-demo" "$prefix/bin/duoflip-form" \
-         "$prefix/share/man/man1/duoflip-demo.1.gz" "$prefix/share/man/man1/duoflip-form.1.gz"; do
+         "$lib/pkgconfig/duoflip.pc"; do
   [ -e "$f" ] || fail "missing after install: ${f#"$prefix"/}"
 done
-soname=$(readelf -d "$lib/libDuoflip.so.1.0.0" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
-[ "$soname" = libDuoflip.so.1 ] || fail "SONAME is '$soname', not libDuoflip.so.1"
 # Nothing with a generic name lies loose in include/.
 loose=$(find "$prefix/include" -maxdepth 1 -type f)
 [ -z "$loose" ] || fail "headers loose in include/: $loose"
-# Hidden by default: the framework's internals are not exported.
-# (Outputs are read whole before grep -q looks at them: an early match would end the writer
-# by SIGPIPE, which pipefail counts as the pipeline's failure.)
-exported=$(nm -D --defined-only "$lib/libDuoflip.so.1.0.0")
-if grep -q ReadTextForm <<<"$exported"; then
-  fail "internal symbols are exported"
+pc="PKG_CONFIG_PATH=$lib/pkgconfig"
+if $static; then
+  [ -e "$lib/libDuoflip.a" ] || fail "missing after install: libDuoflip.a"
+  private=$(env "$pc" pkg-config --print-requires-private duoflip)
+  if $x11; then
+    has "$private" '^xcb$' && has "$private" '^xcb-xkb$' || fail "duoflip.pc does not require xcb and xcb-xkb privately: '$private'"
+  else
+    [ -z "$private" ] || fail "duoflip.pc built without X11 requires '$private' privately"
+  fi
+else
+  for f in "$lib/libDuoflip.so.1.0.0" "$lib/libDuoflip.so.1" "$prefix/bin/duoflip-demo" "$prefix/bin/duoflip-form" \
+           "$prefix/share/man/man1/duoflip-demo.1.gz" "$prefix/share/man/man1/duoflip-form.1.gz"; do
+    [ -e "$f" ] || fail "missing after install: ${f#"$prefix"/}"
+  done
+  soname=$(readelf -d "$lib/libDuoflip.so.1.0.0" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+  [ "$soname" = libDuoflip.so.1 ] || fail "SONAME is '$soname', not libDuoflip.so.1"
+  # Hidden by default: the framework's internals are not exported. (Outputs are read whole
+  # before grep -q looks at them: an early match would end the writer by SIGPIPE, which
+  # pipefail counts as the pipeline's failure.)
+  exported=$(nm -D --defined-only "$lib/libDuoflip.so.1.0.0")
+  if has "$exported" ReadTextForm; then
+    fail "internal symbols are exported"
+  fi
+  # Its own dependencies are its own: a host's pkg-config line names none of them.
+  [ -z "$(env "$pc" pkg-config --print-requires-private duoflip)" ] || fail "the shared library's duoflip.pc has private requirements"
 fi
+
+# The libraries a host program needs at run time: libxcb exactly when the switches use it.
+check_needed() {
+  needed=$(readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  has "$needed" 'libQt6Widgets' || fail "$1 does not need Qt 6 Widgets"
+  if $static && $x11; then
+    has "$needed" 'libxcb-xkb' || fail "$1 links the static switches without libxcb-xkb"
+  elif has "$needed" 'libxcb'; then
+    fail "$1 needs libxcb, which the switches do not use here"
+  fi
+}
 
 check_picture() {
   /usr/bin/python3 - "$1" <<'PY'
@@ -72,25 +109,96 @@ PY
 echo "== build the example host with CMake against the install"
 cmake -S "$src/examples/host" -B "$work/host" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$work/host" >/dev/null
+check_needed "$work/host/duoflip-host"
 QT_QPA_PLATFORM=offscreen "$work/host/duoflip-host" --grab "$work/cmake-host.png"
 check_picture "$work/cmake-host.png"
 
+# run_python_example PYTHONPATH PICTURE: the Python example, grabbing its window.
+run_python_example() {
+  (cd "$work" && QT_QPA_PLATFORM=offscreen PYTHONPATH="$1" "$python" "$src/examples/python/switches.py" --grab "$2")
+}
+
+if [ -n "$python" ]; then
+  echo "== the Python module from the install"
+  module=$(find "$prefix" -name 'duoflip.cpython-*.so' -print -quit)
+  [ -n "$module" ] || fail "no Python module duoflip under $prefix"
+  pydir=$(dirname "$module")
+  for f in "$pydir/duoflip.pyi" "$prefix/share/sip/duoflip/duoflipmod.sip" "$prefix/share/sip/duoflip/duoflip.toml"; do
+    [ -e "$f" ] || fail "missing after install: ${f#"$prefix"/}"
+  done
+  # The module finds the installed library by itself: no LD_LIBRARY_PATH.
+  run_python_example "$pydir" "$work/python-host.png"
+  check_picture "$work/python-host.png"
+fi
+
 echo "== build the example host with pkg-config against the install"
-# shellcheck disable=SC2046
-g++ -std=c++20 -fPIC -o "$work/pc-host" "$src/examples/host/main.cpp" \
-  $(PKG_CONFIG_PATH="$lib/pkgconfig" pkg-config --cflags --libs duoflip) -Wl,-rpath,"$lib"
+if $static; then
+  pc_flags=$(env "$pc" pkg-config --static --cflags --libs duoflip)
+else
+  pc_flags="$(env "$pc" pkg-config --cflags --libs duoflip) -Wl,-rpath,$lib"
+fi
+# shellcheck disable=SC2086
+g++ -std=c++20 -fPIC -o "$work/pc-host" "$src/examples/host/main.cpp" $pc_flags
+check_needed "$work/pc-host"
 QT_QPA_PLATFORM=offscreen "$work/pc-host" --grab "$work/pc-host.png"
 check_picture "$work/pc-host.png"
+
+if $static; then
+  echo "package ok"
+  exit 0
+fi
 
 echo "== the switches as a subproject: the same target, and nothing of the project's own"
 cmake -S "$src/examples/host" -B "$work/vendored" -G Ninja -DDUOFLIP_SOURCE_DIR="$src" >/dev/null
 targets=$(cmake --build "$work/vendored" --target help)
-has() { grep -q "$2" <<<"$1"; }
 has "$targets" 'duoflip_switches' || fail "the subproject does not define the library"
 for own in tst_ bench_ fuzz_ duoflip-demo duoflip-form; do
   ! has "$targets" "$own" || fail "the subproject builds the project's own $own targets"
 done
 ! grep -q 'add_test\|ADD_TEST' "$work/vendored/duoflip/CTestTestfile.cmake" 2>/dev/null || fail "the subproject registers tests"
+
+# The Designer plugin, when the build has one: where Qt's own Designer plugins are, taken
+# relative to Qt's prefix and placed under ours; a form made in Designer through uic and
+# through QUiLoader with the installed plugin.
+designer_plugin=""
+if grep -q '^DUOFLIP_DESIGNER_PLUGIN:BOOL=ON$' "$build/CMakeCache.txt"; then
+  echo "== the Designer plugin: its place, and a Designer form through uic and through QUiLoader"
+  qt_prefix=$(qtpaths6 --query QT_INSTALL_PREFIX)
+  qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+  designer_plugin=${qt_plugins#"$qt_prefix"/}/designer/libduoflipdesigner.so
+  plugin_dir=$(dirname "$prefix/$designer_plugin")
+  [ -e "$prefix/$designer_plugin" ] || fail "the Designer plugin is not at $designer_plugin"
+  # It finds the library in the prefix from its own place.
+  resolved=$(ldd "$prefix/$designer_plugin" | sed -n 's/.*libDuoflip\.so\.1 => \([^ ]*\).*/\1/p')
+  [ "$(realpath "$resolved" 2>/dev/null)" = "$(realpath "$lib/libDuoflip.so.1")" ] ||
+    fail "the installed plugin finds libDuoflip.so.1 at '$resolved', not in $lib"
+
+  cmake -S "$src/examples/designer-form" -B "$work/designer-form" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$work/designer-form" >/dev/null
+  form="$work/designer-form/duoflip-designer-form"
+  QT_QPA_PLATFORM=offscreen "$form" --print --grab "$work/uic.png" | sort >"$work/uic.txt"
+  QT_QPA_PLATFORM=offscreen "$form" --loader "$plugin_dir" --print --grab "$work/loader.png" | sort >"$work/loader.txt"
+  cmp -s "$work/uic.txt" "$work/loader.txt" ||
+    fail "uic and QUiLoader made different switches: $(diff "$work/uic.txt" "$work/loader.txt")"
+  for expected in 'muteSwitch Korvane_Duoflip::TRoundDuoflip geometry=20,70,81x25 checked=false onText=ON offText=Muted' \
+                  'offColor=#ff00ff' 'sliderWidth=12' \
+                  'wifiSwitch Korvane_Duoflip::TDuoflip geometry=' 'checked=true onText=Yes offText=No onColor=#0080ff' \
+                  'radius=8 shadow=false glassEffect=true'; do
+    grep -qF -- "$expected" "$work/uic.txt" || fail "the form's switches lack '$expected': $(cat "$work/uic.txt")"
+  done
+  /usr/bin/python3 - "$work/uic.png" "$work/loader.png" <<'PY'
+import sys
+from PIL import Image, ImageChops
+uic, loader = (Image.open(p).convert("RGB") for p in sys.argv[1:])
+if uic.size != loader.size or ImageChops.difference(uic, loader).getbbox():
+    sys.exit("FAIL: the form looks different through uic and through QUiLoader")
+fuchsia = sum(1 for p in uic.getdata() if p == (255, 0, 255))
+if fuchsia < 500:
+    sys.exit(f"FAIL: the form shows {fuchsia} pixels of the round switch's fuchsia")
+print("designer form ok:", uic.size)
+PY
+fi
 
 echo "== Debian packages"
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1) ||
@@ -99,53 +207,80 @@ version=$(sed -n '1s/^duoflip (\([^)]*\)).*/\1/p' "$src/package/debian/changelog
 arch=$(dpkg --print-architecture)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
 packages=(libduoflip1 duoflip-dev duoflip-tools)
+[ -z "$designer_plugin" ] || packages+=(duoflip-designer-plugin)
+[ -z "$python" ] || packages+=(python3-duoflip)
+deb() { echo "$work/deb/${1}_${version}_$arch.deb"; }
 debs=()
 for package in "${packages[@]}"; do
-  debs+=("$work/deb/${package}_${version}_$arch.deb")
+  debs+=("$(deb "$package")")
   [ -f "${debs[-1]}" ] || fail "cpack made no $(basename "${debs[-1]}"): $(ls "$work/deb")"
 done
 [ "$(find "$work/deb" -maxdepth 1 -name '*.deb' | wc -l)" -eq ${#packages[@]} ] || fail "cpack made other packages: $(ls "$work/deb")"
 
-# What each package holds: its share of the install, under /usr, the library's files in the
-# multiarch folder; and its copyright file and changelog.
+# What each package holds (paths as extended regular expressions): its share of the install,
+# under /usr, the library's files in the multiarch folder; and its copyright file and changelog.
 listing() { dpkg-deb -c "$1" | awk '{print $6}' | sed 's|^\./||'; }
 holds() {
-  local deb=$1 files
+  local package=$1 files
   shift
-  files=$(listing "$deb")
+  files=$(listing "$(deb "$package")")
   for f in "$@"; do
-    grep -qx "$f" <<<"$files" || fail "$(basename "$deb") lacks $f"
+    grep -qxE "$f" <<<"$files" || fail "$package lacks $f"
   done
 }
-for i in "${!packages[@]}"; do
-  holds "${debs[$i]}" "usr/share/doc/${packages[$i]}/copyright" "usr/share/doc/${packages[$i]}/changelog.gz"
+for package in "${packages[@]}"; do
+  holds "$package" "usr/share/doc/$package/copyright" "usr/share/doc/$package/changelog.gz"
 done
-holds "${debs[0]}" "usr/lib/$multiarch/libDuoflip.so.1.0.0" "usr/lib/$multiarch/libDuoflip.so.1"
-holds "${debs[1]}" "usr/lib/$multiarch/libDuoflip.so" usr/include/Duoflip/Duoflip.h usr/include/Duoflip/RoundDuoflip.h \
+holds libduoflip1 "usr/lib/$multiarch/libDuoflip.so.1.0.0" "usr/lib/$multiarch/libDuoflip.so.1"
+holds duoflip-dev "usr/lib/$multiarch/libDuoflip.so" usr/include/Duoflip/Duoflip.h usr/include/Duoflip/RoundDuoflip.h \
   "usr/lib/$multiarch/cmake/Duoflip/DuoflipConfig.cmake" "usr/lib/$multiarch/pkgconfig/duoflip.pc"
-holds "${debs[2]}" usr/bin/duoflip-demo usr/bin/duoflip-form usr/share/man/man1/duoflip-demo.1.gz \
+holds duoflip-tools usr/bin/duoflip-demo usr/bin/duoflip-form usr/share/man/man1/duoflip-demo.1.gz \
   usr/share/man/man1/duoflip-form.1.gz usr/share/applications/duoflip-demo.desktop
+# The Designer plugin with Qt's own prefix, so where Designer looks.
+[ -z "$designer_plugin" ] || holds duoflip-designer-plugin "${qt_prefix#/}/$designer_plugin"
+if [ -n "$python" ]; then
+  holds python3-duoflip 'usr/lib/python3/dist-packages/duoflip\.cpython-.*\.so' usr/lib/python3/dist-packages/duoflip.pyi
+  holds duoflip-dev usr/share/sip/duoflip/duoflipmod.sip
+fi
 # No file is in two packages: dpkg would refuse to install the second.
 shared=$(for deb in "${debs[@]}"; do listing "$deb" | grep -v '/$'; done | sort | uniq -d)
 [ -z "$shared" ] || fail "files in more than one package: $shared"
 
-# Each depends on what it uses: the library and the tools on what dpkg-shlibdeps found their
-# binaries link (Qt's libraries, libxcb); the development files on the library of the same
-# version and Qt's development files. The tools carry their own copy of the framework.
-depends() { dpkg-deb -f "$1" Depends; }
-grep -q 'libqt6widgets6' <<<"$(depends "${debs[0]}")" || fail "libduoflip1 does not depend on Qt's libraries: $(depends "${debs[0]}")"
-grep -q 'libxcb-xkb1' <<<"$(depends "${debs[0]}")" || fail "libduoflip1 does not depend on libxcb-xkb1: $(depends "${debs[0]}")"
-grep -q "libduoflip1 (= $version)" <<<"$(depends "${debs[1]}")" || fail "duoflip-dev does not depend on its library: $(depends "${debs[1]}")"
-grep -q 'qt6-base-dev' <<<"$(depends "${debs[1]}")" || fail "duoflip-dev does not depend on Qt's development files"
-grep -q 'libqt6widgets6' <<<"$(depends "${debs[2]}")" || fail "duoflip-tools does not depend on Qt's libraries"
-! grep -q 'libduoflip1' <<<"$(depends "${debs[2]}")" || fail "duoflip-tools depends on a library it does not link"
+# Each depends on what it uses: on what dpkg-shlibdeps found its binaries link (Qt's
+# libraries, libxcb with X11 support), on the library's package of the same version where it
+# links the library or is built against it, and on what it needs besides (Qt's development
+# files, PyQt6). The tools carry their own copy of the framework.
+depends_on() {
+  local package=$1 depends
+  shift
+  depends=$(dpkg-deb -f "$(deb "$package")" Depends)
+  for dependency in "$@"; do
+    has "$depends" "$dependency" || fail "$package does not depend on $dependency: $depends"
+  done
+}
+depends_on libduoflip1 'libqt6widgets6'
+! $x11 || depends_on libduoflip1 'libxcb-xkb1'
+depends_on duoflip-dev "libduoflip1 (= $version)" 'qt6-base-dev'
+depends_on duoflip-tools 'libqt6widgets6'
+! has "$(dpkg-deb -f "$(deb duoflip-tools)" Depends)" libduoflip1 || fail "duoflip-tools depends on a library it does not link"
+[ -z "$designer_plugin" ] || depends_on duoflip-designer-plugin "libduoflip1 (= $version)" 'libqt6widgets6'
+[ -z "$python" ] || depends_on python3-duoflip "libduoflip1 (= $version)" 'python3-pyqt6' 'python3 (>= '
 
 # The library's package activates dpkg's ldconfig trigger and calls ldconfig from no script.
-dpkg-deb -e "${debs[0]}" "$work/control"
+dpkg-deb -e "$(deb libduoflip1)" "$work/control"
 grep -qx 'activate-noawait ldconfig' "$work/control/triggers" 2>/dev/null || fail "libduoflip1 has no ldconfig trigger"
 for script in postinst postrm; do
   [ ! -e "$work/control/$script" ] || fail "libduoflip1 has a $script: $(cat "$work/control/$script")"
 done
+
+if [ -n "$python" ]; then
+  echo "== the Python module from the unpacked Debian packages"
+  dpkg-deb -x "$(deb libduoflip1)" "$work/root"
+  dpkg-deb -x "$(deb python3-duoflip)" "$work/root"
+  module=$(find "$work/root" -name 'duoflip.cpython-*.so' -print -quit)
+  run_python_example "$(dirname "$module")" "$work/python-deb.png"
+  check_picture "$work/python-deb.png"
+fi
 
 echo "== Debian's checker on every package"
 # Errors and warnings fail; notes of the information level are shown, and do not.
@@ -164,7 +299,7 @@ else
   apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "${debs[@]}" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log" >&2; fail "apt-get cannot install the packages"; }
   # The trigger ran ldconfig: the library is known by its SONAME.
-  grep -q 'libDuoflip\.so\.1 ' <<<"$(ldconfig -p)" || fail "ldconfig does not know libDuoflip.so.1 after installing"
+  has "$(ldconfig -p)" 'libDuoflip\.so\.1 ' || fail "ldconfig does not know libDuoflip.so.1 after installing"
   [ "$(duoflip-form --version)" = "duoflip-form $version" ] || fail "the installed duoflip-form says $(duoflip-form --version)"
 
   cmake -S "$src/examples/host" -B "$work/system-host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -180,6 +315,10 @@ else
     grep -qE "libDuoflip\.so\.1 => (/usr)?/lib/$multiarch/libDuoflip\.so\.1 " <<<"$loaded" ||
       fail "$host does not load the installed library: $(grep Duoflip <<<"$loaded")"
   done
+  if [ -n "$python" ]; then
+    run_python_example "" "$work/python-system.png"
+    check_picture "$work/python-system.png"
+  fi
 
   apt-get purge -y -qq -o DPkg::Lock::Timeout=600 "${packages[@]}" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log" >&2; fail "apt-get cannot remove the packages"; }
@@ -189,6 +328,6 @@ else
   for f in $(for deb in "${debs[@]}"; do listing "$deb" | grep -v '/$'; done); do
     [ ! -e "/$f" ] && [ ! -L "/$f" ] || fail "/$f is left after removing the packages"
   done
-  ! grep -q 'libDuoflip' <<<"$(ldconfig -p)" || fail "ldconfig still knows libDuoflip after removing the packages"
+  ! has "$(ldconfig -p)" 'libDuoflip' || fail "ldconfig still knows libDuoflip after removing the packages"
 fi
 echo "package ok"

@@ -300,6 +300,33 @@ private slots:
         QTRY_COMPARE(Control->geometry(), QRect(400, 300, 60, 20));
     }
 
+    void hostPlacementWhileHiddenIsKept_data()
+    {
+        QTest::addColumn<TAnchors>("Anchors");
+        QTest::addColumn<QRect>("Grown");
+        QTest::newRow("left top") << TAnchors{akLeft, akTop} << QRect(20, 70, 81, 25);
+        QTest::newRow("right bottom") << TAnchors{akRight, akBottom} << QRect(120, 120, 81, 25);
+    }
+    void hostPlacementWhileHiddenIsKept()
+    {
+        // As uic's code and QUiLoader build a window: the window sized first, then each
+        // control made and placed through Qt, all before anything is shown.
+        QFETCH(TAnchors, Anchors);
+        QFETCH(QRect, Grown);
+        QWidget Window;
+        Window.resize(260, 110);
+        auto* Control = new TCustomControl(&Window);
+        Control->SetAnchors(Anchors);
+        Control->setGeometry(20, 70, 81, 25);
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        QCOMPARE(Control->geometry(), QRect(20, 70, 81, 25));
+        QCOMPARE(Control->Left(), 20);
+        // The distances kept are those the host gave.
+        Window.resize(360, 160);
+        QTRY_COMPARE(Control->geometry(), Grown);
+    }
+
     void layoutPlacesControlsNotTheAnchors()
     {
         // In a plain Qt window with a layout the controls go where the layout puts them, from

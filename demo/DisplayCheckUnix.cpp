@@ -1,6 +1,13 @@
+// The display check where Qt's platform is a display server's client: X11 or Wayland (Linux
+// and the other Unix systems but macOS). POSIX sockets for Wayland, libxcb for X11 when the
+// build has X11 support.
 #include "DisplayCheck.h"
 
+#include "config-duoflip.h"
+
+#if DUOFLIP_HAVE_X11
 #include <xcb/xcb.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -21,11 +28,16 @@ std::string Env(const char* Name)
 
 bool CanOpenX11()
 {
+#if DUOFLIP_HAVE_X11
     // xcb takes DISPLAY itself; an empty or unset one fails here as it would in Qt.
     xcb_connection_t* Connection = xcb_connect(nullptr, nullptr);
     const bool Opened = xcb_connection_has_error(Connection) == 0;
     xcb_disconnect(Connection);
     return Opened;
+#else
+    // Without libxcb a named display is trusted; Qt says so itself if it cannot open it.
+    return !Env("DISPLAY").empty();
+#endif
 }
 
 // The compositor's socket: WAYLAND_DISPLAY, relative to XDG_RUNTIME_DIR unless absolute.

@@ -1,3 +1,4 @@
+// Writing OUT with POSIX calls, as OutputFile.h describes for POSIX systems.
 #include "OutputFile.h"
 
 #include "SysUtils.h"
