@@ -14,6 +14,10 @@ packages=(
   at-spi2-core python3-pyatspi dbus dbus-x11
   valgrind
   sway qt6-wayland grim wtype wayvnc
+  python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild
+  # The package test: readelf and nm, and the Debian packages' shared-library dependencies
+  # (cpack runs file and dpkg-shlibdeps).
+  binutils file dpkg-dev
 )
 
 missing=()

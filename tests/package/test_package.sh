@@ -5,12 +5,15 @@
 # switches as a subproject, builds a Designer form through uic and QUiLoader and holds the two to
 # each other, and makes the Debian packages and checks their contents; for a static one
 # (DUOFLIP_STATIC) it checks that the host links what the library needs (libxcb exactly when the
-# build has X11 support) through the CMake package and through pkg-config --static.
+# build has X11 support) through the CMake package and through pkg-config --static. Given the
+# interpreter the Python module was built for, it runs the Python example against the install
+# and against the unpacked Debian packages too.
 #
-# Usage: test_package.sh SOURCE_DIR BUILD_DIR
+# Usage: test_package.sh SOURCE_DIR BUILD_DIR [PYTHON]
 set -euo pipefail
 src=$1
 build=$2
+python=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -95,6 +98,24 @@ cmake --build "$work/host" >/dev/null
 check_needed "$work/host/duoflip-host"
 QT_QPA_PLATFORM=offscreen "$work/host/duoflip-host" --grab "$work/cmake-host.png"
 check_picture "$work/cmake-host.png"
+
+# run_python_example PYTHONPATH PICTURE: the Python example, grabbing its window.
+run_python_example() {
+  (cd "$work" && QT_QPA_PLATFORM=offscreen PYTHONPATH="$1" "$python" "$src/examples/python/switches.py" --grab "$2")
+}
+
+if [ -n "$python" ]; then
+  echo "== the Python module from the install"
+  module=$(find "$prefix" -name 'duoflip.cpython-*.so' -print -quit)
+  [ -n "$module" ] || fail "no Python module duoflip under $prefix"
+  pydir=$(dirname "$module")
+  for f in "$pydir/duoflip.pyi" "$prefix/share/sip/duoflip/duoflipmod.sip" "$prefix/share/sip/duoflip/duoflip.toml"; do
+    [ -e "$f" ] || fail "missing after install: ${f#"$prefix"/}"
+  done
+  # The module finds the installed library by itself: no LD_LIBRARY_PATH.
+  run_python_example "$pydir" "$work/python-host.png"
+  check_picture "$work/python-host.png"
+fi
 
 echo "== build the example host with pkg-config against the install"
 if $static; then
@@ -185,5 +206,21 @@ if [ -n "$designer_plugin" ]; then
   ! has "$runtime_files$dev_files" libduoflipdesigner || fail "the plugin is in the library's packages too"
   has "$(dpkg-deb -f "$designer" Depends)" "$(dpkg-deb -f "$runtime" Package) (= " ||
     fail "the plugin's package does not depend on the library's"
+fi
+if [ -n "$python" ]; then
+  pydeb=$(ls "$work"/deb/python3-duoflip_*.deb)
+  has "$(dpkg-deb -c "$pydeb")" 'dist-packages/duoflip.cpython-.*\.so$' || fail "python3-duoflip lacks the module"
+  has "$(dpkg-deb -c "$pydeb")" 'dist-packages/duoflip.pyi$' || fail "python3-duoflip lacks the type stubs"
+  has "$dev_files" 'sip/duoflip/duoflipmod.sip$' || fail "dev package lacks the .sip files"
+  depends=$(dpkg-deb -f "$pydeb" Depends)
+  for dep in python3-pyqt6 "$(dpkg-deb -f "$runtime" Package) (= "; do
+    has "$depends" "$dep" || fail "python3-duoflip does not depend on $dep: $depends"
+  done
+  echo "== the Python module from the unpacked Debian packages"
+  dpkg-deb -x "$runtime" "$work/root"
+  dpkg-deb -x "$pydeb" "$work/root"
+  module=$(find "$work/root" -name 'duoflip.cpython-*.so' -print -quit)
+  run_python_example "$(dirname "$module")" "$work/python-deb.png"
+  check_picture "$work/python-deb.png"
 fi
 echo "package ok"
