@@ -56,8 +56,8 @@ class DesignerPlugin(unittest.TestCase):
         if self.designer.poll() is None:
             self.designer.kill()
         _, errors = self.designer.communicate()
-        # A plugin Designer cannot load is reported on its error output.
-        self.assertNotIn("duoflip", errors.lower())
+        # A plugin Designer cannot load is reported on its error output, by its file's name.
+        self.assertNotIn("libduoflipdesigner", errors)
 
     def find(self, search, timeout=30.0):
         """What search() returns once it returns something, waiting for Designer to get there."""
@@ -85,13 +85,10 @@ class DesignerPlugin(unittest.TestCase):
         self.assertTrue(boxes["Yes"].getState().contains(pyatspi.STATE_CHECKED))
         self.assertFalse(boxes["Muted"].getState().contains(pyatspi.STATE_CHECKED))
 
-        # And they show the form's colours: the round switch's fuchsia off colour, the other's
-        # blue on colour under its glass.
-        shot = self.screen()
-        muted = self.box_of(boxes["Muted"])
-        yes = self.box_of(boxes["Yes"])
-        self.assertGreater(count(shot, muted, lambda r, g, b: (r, g, b) == (255, 0, 255)), 500)
-        self.assertGreater(count(shot, yes, lambda r, g, b: b > 200 and r < 100 and 80 < g < 200), 200)
+        # And they show the form's colours, once Designer has painted them: the round switch's
+        # fuchsia off colour, the other's blue on colour under its glass.
+        self.assertShows(boxes["Muted"], lambda r, g, b: (r, g, b) == (255, 0, 255), 500)
+        self.assertShows(boxes["Yes"], lambda r, g, b: b > 200 and r < 100 and 80 < g < 200, 200)
 
     def test_the_widget_box_offers_both_switches(self):
         box = self.find(lambda: self.descendants(self.app, lambda a: a.getRole() == pyatspi.ROLE_FRAME
@@ -104,12 +101,19 @@ class DesignerPlugin(unittest.TestCase):
         self.x.xdotool("mousemove", "--sync", x + w // 2, y + h // 2)
         self.x.xdotool("click", 1)
         self.x.xdotool("type", "--delay", 20, "Duoflip")
-        area = self.box_of(box)
-        green = lambda r, g, b: abs(r - 86) < 40 and abs(g - 197) < 40 and abs(b - 60) < 40  # noqa: E731
-        deadline = time.monotonic() + 10
-        while count(self.screen(), area, green) < 60 and time.monotonic() < deadline:
+        self.assertShows(box, lambda r, g, b: abs(r - 86) < 40 and abs(g - 197) < 40 and abs(b - 60) < 40, 60)
+
+    def assertShows(self, accessible, colour, least, timeout=20.0):
+        """At least least pixels of the colour where the accessible object is on the screen,
+        within the time (Designer may still be placing and painting it)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            area = self.box_of(accessible)
+            shown = count(self.screen(), area, colour)
+            if shown >= least or time.monotonic() > deadline:
+                break
             time.sleep(0.2)
-        self.assertGreaterEqual(count(self.screen(), area, green), 60)
+        self.assertGreaterEqual(shown, least, f"pixels of the colour in {area}")
 
     @staticmethod
     def is_check_box(accessible):

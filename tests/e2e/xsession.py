@@ -5,7 +5,7 @@ import sys
 import time
 import unittest
 
-from Xlib import X, Xatom, display, protocol
+from Xlib import X, Xatom, display, error, protocol
 
 from demo_probe import painted
 from picture import difference, save_diff
@@ -54,9 +54,11 @@ class XSession:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             for child in self.display.screen().root.query_tree().children:
-                attrs = child.get_attributes()
-                if attrs.map_state == X.IsViewable and self.title(child) == title:
-                    return child
+                try:
+                    if child.get_attributes().map_state == X.IsViewable and self.title(child) == title:
+                        return child
+                except error.BadWindow:
+                    pass  # gone since it was listed: a program's short-lived window
             time.sleep(0.1)
         raise AssertionError(f"no window titled {title!r} appeared within {timeout} s")
 
