@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Counts, with valgrind's callgrind, the instructions the demo spends to its first frame and
 # per focus move by Tab, side by side with a stock Qt window of 32 check boxes doing the same
-# job (bench/stock_form2.cpp), and measures both programs' peak memory. A third column is the
-# stock window with the demo's five caption fonts (--demo-fonts): what those fonts alone add. Instruction counts
-# repeat to a fraction of a percent on a busy machine, where times swing by half.
+# job (bench/stock_form2.cpp: the demo's stored layout compiled in, each check box at its
+# switch's place, in its font, with its caption, checked and enabled state), and measures both
+# programs' peak memory. The ratios are the demo's to that window. An extra column is the
+# plain stock window (--plain: every box OFF in the application's font), for what the layout's
+# fonts and captions cost a stock window. Instruction counts repeat to a fraction of a percent
+# on a busy machine, where times swing by half.
 #
 # - First frame: from exec (the dynamic loader's first instruction) to the return from the
 #   first QBackingStore::flush, the call that hands the window's first painted frame to the
@@ -15,9 +18,11 @@
 #   the count divided by TABS. A property change on the window wakes the idle program so it
 #   takes callgrind_control's requests; it costs both programs the same few instructions.
 # - Peak memory: maximum resident set of the program run natively (/usr/bin/time -v) until its
-#   window is painted and then closed.
+#   window is painted and then closed; the median of RUNS runs (default 5), as it varies by a
+#   few percent from run to run.
 # Usage: scripts/measure-instructions.sh [BUILD_DIR]   (default: the release preset's build/release)
-#        DEMO=path/to/duoflip-demo overrides the demo binary (e.g. a build of an older commit).
+#        DEMO=path/to/duoflip-demo overrides the demo binary (e.g. a build of an older commit);
+#        FIGURES=first,tab,memory chooses the figures (default all three).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -32,7 +37,8 @@ else
 fi
 
 # Debian's python3 has python3-xlib, whatever python comes first on PATH.
-/usr/bin/python3 - "$build_dir/bench/stock-form2" "${DEMO:-$build_dir/demo/duoflip-demo}" "${TABS:-32}" <<'PY'
+/usr/bin/python3 - "$build_dir/bench/stock-form2" "${DEMO:-$build_dir/demo/duoflip-demo}" "${TABS:-32}" "${RUNS:-5}" \
+  "${FIGURES:-first,tab,memory}" <<'PY'
 import os
 import re
 import subprocess
@@ -44,7 +50,8 @@ sys.path.insert(0, "tests/e2e")
 from demo_probe import find_window, wait_for_painted_window  # noqa: E402
 from xsession import XSession  # noqa: E402
 
-STOCK, DEMO, TABS = sys.argv[1], sys.argv[2], int(sys.argv[3])
+STOCK, DEMO, TABS, RUNS = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+FIGURES = sys.argv[5].split(",")
 # Under valgrind a program runs some fifty times slower than natively.
 SETTLE_SECONDS, TAB_SECONDS, STARTUP_TIMEOUT = 4.0, 0.5, 300.0
 
@@ -121,6 +128,11 @@ def per_tab(program):
 
 
 def peak_rss_of(program):
+    runs = sorted(peak_rss_once(program) for _ in range(RUNS))
+    return runs[len(runs) // 2]
+
+
+def peak_rss_once(program):
     with XSession() as x:
         timed = x.start("/usr/bin/time", "-v", *program)
         window, _ = wait_for_painted_window(x, "Form2")
@@ -131,16 +143,18 @@ def peak_rss_of(program):
 
 
 figures = []
-for name, unit, measure in (("instructions from exec to the first frame flushed to the X server", "M", first_frame),
-                            (f"instructions per focus move by Tab, with its repaint (mean of {TABS})", "M", per_tab),
-                            ("peak resident memory", "MiB", peak_rss_of)):
-    stock, fonts, demo = measure([STOCK]), measure([STOCK, "--demo-fonts"]), measure([DEMO])
-    figures.append((name, unit, stock, fonts, demo))
+for key, name, unit, measure in (
+        ("first", "instructions from exec to the first frame flushed to the X server", "M", first_frame),
+        ("tab", f"instructions per focus move by Tab, with its repaint (mean of {TABS})", "M", per_tab),
+        ("memory", f"peak resident memory (median of {RUNS})", "MiB", peak_rss_of)):
+    if key in FIGURES:
+        plain, stock, demo = measure([STOCK, "--plain"]), measure([STOCK]), measure([DEMO])
+        figures.append((name, unit, plain, stock, demo))
 
-print("| figure | stock Qt window | stock, demo's fonts | demo | ratio to stock |")
+print("| figure | plain stock window | stock window, demo's layout | demo | ratio to stock |")
 print("|---|---:|---:|---:|---:|")
-for name, unit, stock, fonts, demo in figures:
+for name, unit, plain, stock, demo in figures:
     scale = 1e6 if unit == "M" else 1024
-    print(f"| {name} | {stock / scale:.2f} {unit} | {fonts / scale:.2f} {unit} (×{fonts / stock:.2f}) "
+    print(f"| {name} | {plain / scale:.2f} {unit} | {stock / scale:.2f} {unit} "
           f"| {demo / scale:.2f} {unit} | ×{demo / stock:.2f} |")
 PY
