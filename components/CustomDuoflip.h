@@ -106,6 +106,10 @@ signals:
     // for an equal write, never while a stored form is loading.
     void toggled(bool checked);
 
+public:
+    // Compares what the screen was last given with what the switch would paint now.
+    bool PictureCurrent() const override;
+
 protected:
     void CreateParams(Platform::TCreateParams& Params) override;
     void WMWindowPosChanged() override;
@@ -116,6 +120,7 @@ protected:
     void WMEraseBkgnd(Platform::TWMEraseBkgnd& Message) override;
     // Paints through the kept picture, drawing with Paint only when something it shows changed.
     void PaintWindow(Platform::TCanvas& ACanvas) override;
+    void PaintedOnScreen(bool Whole) override;
 
     void KeyDown(std::uint16_t& Key, Platform::TShiftState Shift) override;
     void KeyUp(std::uint16_t& Key, Platform::TShiftState Shift) override;
@@ -221,12 +226,17 @@ private:
     // Everything the picture is drawn from, into Key; the focus only when the picture holds
     // its mark.
     void BuildPictureKey(Platform::TPictureKey& Key, bool MarkOnTop) const;
+    // Everything the screen's picture is drawn from: the picture's key, the focus with it.
+    void BuildShownKey(Platform::TPictureKey& Key) const;
 
     // Counts the writes of fields that go through the setter helpers above, the concrete
     // switches' own look fields included, so that the picture's key covers each of them.
     std::uint64_t FLookChanges = 0;
     std::unique_ptr<Platform::TPictureCache> FPicture;
     std::unique_ptr<Platform::TPictureKey> FPictureKey;
+    // What the last paint into the window's back buffer drew, when it drew the whole switch;
+    // null while the screen may show something else.
+    std::unique_ptr<Platform::TPictureKey> FShownKey;
     // While the kept picture of a kind whose focus mark lies on top is drawn.
     bool FLeavingOutFocusMark = false;
     // The space bar went down while this switch had the focus, and has not come up since.

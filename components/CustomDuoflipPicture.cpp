@@ -49,4 +49,35 @@ void TCustomDuoflip::PaintWindow(TCanvas& ACanvas)
         PaintOn(ACanvas, [this] { PaintFocusMark(); });
 }
 
+void TCustomDuoflip::BuildShownKey(TPictureKey& Key) const
+{
+    // The focus is in the picture or drawn over it; either way the screen shows it.
+    const bool MarkOnTop = FocusMarkOnTop();
+    BuildPictureKey(Key, MarkOnTop);
+    Key.Add(Focused());
+}
+
+void TCustomDuoflip::PaintedOnScreen(bool Whole)
+{
+    if (!Whole) {
+        FShownKey.reset();
+        return;
+    }
+    if (!FShownKey)
+        FShownKey = std::make_unique<TPictureKey>();
+    FShownKey->Clear();
+    BuildShownKey(*FShownKey);
+}
+
+bool TCustomDuoflip::PictureCurrent() const
+{
+    if (!FShownKey)
+        return false;
+    // The scratch key of PaintWindow, rebuilt there at every paint.
+    TPictureKey& Now = *FPictureKey;
+    Now.Clear();
+    BuildShownKey(Now);
+    return Now == *FShownKey;
+}
+
 } // namespace Korvane_Duoflip

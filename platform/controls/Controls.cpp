@@ -15,11 +15,13 @@
 #include "RepaintBatch.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QInputDevice>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointingDevice>
 #include <QScopedValueRollback>
@@ -684,7 +686,7 @@ void TWinControl::hideEvent(QHideEvent*)
     WMWindowPosChanged();
 }
 
-void TWinControl::paintEvent(QPaintEvent*)
+void TWinControl::paintEvent(QPaintEvent* Event)
 {
     QPainter Painter(this);
     TCanvas Canvas(Painter);
@@ -693,6 +695,12 @@ void TWinControl::paintEvent(QPaintEvent*)
         WMEraseBkgnd(Message);
     }
     PaintWindow(Canvas);
+    // Only the window's back buffer is what the screen shows; a grab or a render into an
+    // image of the host's paints the control somewhere else.
+    QBackingStore* Store = backingStore();
+    const QPaintEngine* Engine = Painter.paintEngine();
+    if (Store && Engine && Engine->paintDevice() == Store->paintDevice())
+        PaintedOnScreen((QRegion(rect()) - Event->region()).isEmpty());
 }
 
 void TWinControl::PaintWindow(TCanvas&) {}

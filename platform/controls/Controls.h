@@ -217,6 +217,11 @@ public:
 
     // Marks the whole control for repainting; does nothing while it is not shown.
     virtual void Invalidate();
+    // Whether what its window's back buffer holds of the control is what the control would
+    // paint now, so that a repaint asked for within a batch (a focus move notifies every
+    // control of its form) may be left out. A control that keeps no record of its last paint
+    // cannot tell, and says no.
+    virtual bool PictureCurrent() const { return false; }
     void SetFocus();
     // True when the control holds the keyboard focus.
     bool Focused() const;
@@ -332,6 +337,10 @@ protected:
 
     // Paints the control on Canvas; the inherited one draws nothing.
     virtual void PaintWindow(TCanvas& Canvas);
+    // After a paint into its window's back buffer, what the screen shows next: Whole when
+    // the paint reached every pixel of the control, otherwise part of it still holds an
+    // older picture. Paints elsewhere (grab(), render() into an image) do not call it.
+    virtual void PaintedOnScreen(bool Whole) { (void)Whole; }
 
     // The caption text changed; a form shows it as its title.
     virtual void TextChanged() {}

@@ -2,6 +2,7 @@
 // a direct paint draws it, and a repaint that changes nothing a switch shows copies it.
 #include "Duoflip.h"
 #include "PictureCache.h"
+#include "RepaintBatch.h"
 #include "RoundDuoflip.h"
 #include "StyleServices.h"
 #include "TestSupport.h"
@@ -10,6 +11,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Korvane_Duoflip;
@@ -82,6 +84,20 @@ struct TSwitches {
 };
 
 using Change = std::function<void(TSwitches&)>;
+
+// How many paint events each watched widget got.
+class PaintCounter : public QObject {
+public:
+    QHash<QObject*, int> Paints;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            ++Paints[Watched];
+        return false;
+    }
+};
 
 } // namespace
 
@@ -205,6 +221,68 @@ private slots:
         const std::vector<int> Drawn = {0, 1, 0, 0};
         for (std::size_t I = 0; I < Drawn.size(); ++I)
             QCOMPARE(TPictureProbe::Redraws(*All[I]) - Before[I], Drawn[I]);
+    }
+
+    void aFocusMoveRepaintsOnlyTheSwitchesWhoseLookChanged()
+    {
+        // Every switch is told of every focus move and asks for a repaint; those whose screen
+        // picture stays what they would paint are left out. The screen stays what a direct
+        // paint of the whole form shows.
+        TSwitches S;
+        S.Form->repaint();
+        PaintCounter Counter;
+        TCustomDuoflip* All[] = {S.Classic, S.Themed, S.Round, S.DisabledRound};
+        for (TCustomDuoflip* Switch : All)
+            Switch->installEventFilter(&Counter);
+        const auto MoveFocusTo = [&](TWinControl* Target, std::vector<TCustomDuoflip*> Repainted) {
+            Counter.Paints.clear();
+            Target->SetFocus();
+            QTRY_VERIFY(Target->Focused());
+            QCoreApplication::processEvents();
+            // Counted before the comparison, whose render paints every switch once more.
+            for (TCustomDuoflip* Switch : All)
+                QCOMPARE(Counter.Paints.value(Switch), std::ranges::count(Repainted, Switch));
+            QCOMPARE(TestSupport::DifferenceBounds(S.Screen(), S.RenderDirect()), QRect());
+        };
+        MoveFocusTo(S.Classic, {S.Classic});
+        MoveFocusTo(S.Themed, {S.Classic, S.Themed});
+        MoveFocusTo(S.Round, {S.Themed, S.Round});
+        MoveFocusTo(S.Other, {S.Round});
+
+        // A switch whose look changes while the focus moves is repainted with the two.
+        S.Classic->setFocus();
+        QTRY_VERIFY(S.Classic->Focused());
+        QCoreApplication::processEvents();
+        Counter.Paints.clear();
+        {
+            const TRepaintBatch Batch;
+            S.Round->SetFocus();
+            S.DisabledRound->SetChecked(true);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(Counter.Paints.value(S.DisabledRound), 1);
+        QCOMPARE(Counter.Paints.value(S.Themed), 0);
+        QCOMPARE(TestSupport::DifferenceBounds(S.Screen(), S.RenderDirect()), QRect());
+    }
+
+    void aSwitchPaintedOnlyInPartOnScreenIsRepaintedWhenAsked()
+    {
+        // Part of the screen's picture may then be older than the rest; asked to repaint,
+        // the switch is painted whole again even though nothing it shows changed.
+        TSwitches S;
+        S.Form->repaint();
+        S.Form->repaint(QRect(0, 0, 40, 100));
+        PaintCounter Counter;
+        S.Classic->installEventFilter(&Counter);
+        S.Themed->installEventFilter(&Counter);
+        {
+            const TRepaintBatch Batch;
+            S.Classic->Invalidate();
+            S.Themed->Invalidate();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(Counter.Paints.value(S.Classic), 1);
+        QCOMPARE(Counter.Paints.value(S.Themed), 0);
     }
 
     void aPaintThatReachesPartOfASwitchDrawsItDirectly()
