@@ -225,11 +225,30 @@ void TWinControl::FontChanged()
     // Any change made to the control's own font cuts it loose from its parent's.
     if (!FAssigningParentFont)
         FParentFont = false;
-    setFont(FFont.ToQFont());
-    Invalidate();
+    // A stored description gives a font in up to five properties; the window takes it once.
+    if (Loading()) {
+        FFontPending = true;
+    } else {
+        setFont(FFont.ToQFont());
+        Invalidate();
+    }
     for (TWinControl* Child : FTabList)
         if (Child->FParentFont)
             Child->ParentFontChanged(FFont);
+}
+
+void TWinControl::Loaded()
+{
+    TPersistent::Loaded();
+    ApplyPendingFont();
+}
+
+void TWinControl::ApplyPendingFont()
+{
+    if (std::exchange(FFontPending, false)) {
+        setFont(FFont.ToQFont());
+        Invalidate();
+    }
 }
 
 void TWinControl::ParentChanged()

@@ -122,6 +122,12 @@ public:
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool Value);
 
+    // Ends loading; the font a stored description gave the control reaches its window now,
+    // once, rather than at every one of its stored properties.
+    void Loaded() override;
+    // The same for a load that failed: the control keeps what was read, and shows it.
+    void ApplyPendingFont();
+
     TColor Color() const { return FColor; }
     void SetColor(TColor Value);
 
@@ -368,6 +374,8 @@ private:
     TFont FFont;
     bool FParentFont = true;
     bool FAssigningParentFont = false;
+    // The font changed while loading, and its window does not show it yet.
+    bool FFontPending = false;
     TColor FColor;
     // While the inherited enabled handler applies Enabled to the window, whose change Qt then
     // reports back.

@@ -181,6 +181,7 @@ void TLoader::Rollback()
 {
     // The form outlives a failed load; the components made for it do not.
     FForm.SetLoading(false);
+    FForm.ApplyPendingFont();
     for (const TFieldInfo& F : FFields)
         F.Assign(FForm, nullptr);
     for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It)

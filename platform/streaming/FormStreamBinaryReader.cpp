@@ -12,6 +12,20 @@ using namespace FormStreamRules;
 
 namespace {
 
+// Where an item of the stream lies: the path of its object and, while a value is read, the
+// property it belongs to. The property's path is spelled out only for an error's message: a
+// stream read without error builds none.
+struct TWhere {
+    TWhere(const String& AObjectPath, const TStoredProperty* AProperty = nullptr)
+        : ObjectPath(AObjectPath), Property(AProperty)
+    {
+    }
+    String Text() const { return Property ? StoredPropertyPath(ObjectPath, *Property) : ObjectPath; }
+
+    const String& ObjectPath;
+    const TStoredProperty* Property;
+};
+
 class TBinaryFormReader {
 public:
     explicit TBinaryFormReader(const QByteArray& Data) : FData(Data) {}
@@ -31,15 +45,15 @@ public:
     }
 
 private:
-    [[noreturn]] static void Fail(const String& Where, std::size_t At, const String& Detail)
+    [[noreturn]] static void Fail(const TWhere& Where, std::size_t At, const String& Detail)
     {
-        throw EReadError(Where, TStoredPlace{At, 0, 0}, Detail);
+        throw EReadError(Where.Text(), TStoredPlace{At, 0, 0}, Detail);
     }
 
     std::size_t Size() const { return static_cast<std::size_t>(FData.size()); }
 
     // Count bytes at the current position, or an error saying which item the data ends in.
-    const char* Take(std::size_t Count, const String& Where, const String& What)
+    const char* Take(std::size_t Count, const TWhere& Where, const String& What)
     {
         if (Size() - FPos < Count)
             Fail(Where, FPos, Size() == FPos
@@ -51,12 +65,12 @@ private:
         return Bytes;
     }
 
-    std::uint8_t ReadByte(const String& Where, const String& What)
+    std::uint8_t ReadByte(const TWhere& Where, const String& What)
     {
         return static_cast<std::uint8_t>(*Take(1, Where, What));
     }
 
-    String ReadShortString(const String& Where, const String& What)
+    String ReadShortString(const TWhere& Where, const String& What)
     {
         const std::size_t At = FPos;
         const std::uint8_t Length = ReadByte(Where, What);
@@ -67,7 +81,7 @@ private:
     }
 
     // A short string that must be an identifier (or, with AllowEmpty, nothing at all).
-    String ReadIdentifier(const String& Where, const String& What, bool AllowEmpty = false)
+    String ReadIdentifier(const TWhere& Where, const String& What, bool AllowEmpty = false)
     {
         const std::size_t At = FPos;
         String Name = ReadShortString(Where, What);
@@ -95,7 +109,7 @@ private:
             if (!IsPropertyName(Property.Name))
                 Fail(Path, Property.Place.Offset,
                      InvalidName(Property.Name, QStringLiteral("property name")));
-            Property.Value = ReadValue(StoredPropertyPath(Path, Property));
+            Property.Value = ReadValue(TWhere(Path, &Property));
             Object.Properties.push_back(std::move(Property));
         }
 
@@ -107,7 +121,7 @@ private:
         return Object;
     }
 
-    TStoredValue ReadValue(const String& Where)
+    TStoredValue ReadValue(const TWhere& Where)
     {
         const std::size_t At = FPos;
         const std::uint8_t Tag = ReadByte(Where, QStringLiteral("value"));

@@ -453,7 +453,7 @@ private slots:
         QTest::mouseRelease(F.Switch, Qt::RightButton, Qt::NoModifier, F.KnobPoint());
     }
 
-    void focusMovesRepaintEverySwitch()
+    void focusMovesNotifyEverySwitchAndRepaintThoseWhoseLookChanges()
     {
         Fixture F;
         // The second switch stands in a plain panel of its own, away from the window's origin.
@@ -478,8 +478,16 @@ private slots:
         QTRY_VERIFY(Third->hasFocus());
         QVERIFY(F.Switch->Invalidations > A);
         QVERIFY(Second->Invalidations > B);
-        // Both are painted again, each over its whole area.
-        QTRY_VERIFY(Painted.WholeArea.contains(F.Switch) && Painted.WholeArea.contains(Second));
+        // Neither held the focus nor gains it: the screen already shows what they would paint.
+        QCoreApplication::processEvents();
+        QVERIFY(!Painted.WholeArea.contains(F.Switch) && !Painted.WholeArea.contains(Second));
+        // The one that gains it is painted again over its whole area, the other still not.
+        const int C = Second->Invalidations;
+        F.Switch->SetFocus();
+        QTRY_VERIFY(Painted.WholeArea.contains(F.Switch));
+        QVERIFY(Second->Invalidations > C);
+        QCoreApplication::processEvents();
+        QVERIFY(!Painted.WholeArea.contains(Second));
     }
 
     void enabledChangeInvalidatesFirst()
