@@ -230,16 +230,13 @@ TApplication::TApplication(int& argc, char** argv)
     FTitle = TitleFromProgramPath(QCoreApplication::applicationFilePath());
     Application = this;
     // The program's icon is every picture it carries under "MAINICON", one per size.
-    QIcon Icon;
     for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files)) {
         const QString Path = QStringLiteral(":/MAINICON/") + Name;
         if (IsRawPicture(Name))
-            AddRawPicture(Icon, Path);
+            AddRawPicture(FIcon, Path);
         else
-            Icon.addFile(Path);
+            FIcon.addFile(Path);
     }
-    if (!Icon.isNull())
-        QApplication::setWindowIcon(Icon);
 }
 
 TApplication::~TApplication()
@@ -269,6 +266,14 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> Form)
 
 int TApplication::Run()
 {
+    // Qt gives the platform the icon of a window made while the application has one twice,
+    // converting every size of it each time: once as it makes the platform's window and once
+    // more as the widget takes its icon. Given once the main form's window exists, it goes
+    // to that window once, still before the window is shown.
+    if (FMainForm)
+        FMainForm->winId();
+    if (!FIcon.isNull())
+        QApplication::setWindowIcon(FIcon);
     if (FMainForm) {
         FMainForm->Show();
         // A program the user just started comes to the front with the keyboard, as on any

@@ -4,6 +4,7 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <memory>
 
@@ -103,6 +104,8 @@ private:
     void AdoptForm(std::unique_ptr<TForm> Form);
 
     QApplication FApp;
+    // The program's icon, given to the application once the main form's window exists.
+    QIcon FIcon;
     String FTitle;
     bool FMainFormOnTaskBar = false;
     TForm* FMainForm = nullptr;
