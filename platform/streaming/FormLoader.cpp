@@ -14,6 +14,13 @@ namespace Platform {
 
 namespace {
 
+// Names in a stored description match whatever their case. Folding keeps a name's length, so
+// names of other lengths, most of those compared, differ without a look at their letters.
+bool SameName(QStringView A, QStringView B)
+{
+    return A.size() == B.size() && A.compare(B, Qt::CaseInsensitive) == 0;
+}
+
 class TLoader final : public TLoadContext {
 public:
     TLoader(TForm& Form, const TClassInfo& FormClass, const TFieldTable& Fields)
@@ -82,7 +89,7 @@ private:
 const TFieldInfo* TLoader::FieldOf(const String& Name) const
 {
     for (const TFieldInfo& F : FFields)
-        if (F.Name.compare(Name, Qt::CaseInsensitive) == 0)
+        if (SameName(F.Name, Name))
             return &F;
     return nullptr;
 }
@@ -91,7 +98,7 @@ const TClassInfo& TLoader::ClassOf(const TStoredObject& Record, const String& Pa
 {
     // The form's fields name the classes it holds; other classes come from the registry.
     for (const TFieldInfo& F : FFields)
-        if (F.Class->ClassName().compare(Record.ClassName, Qt::CaseInsensitive) == 0)
+        if (SameName(F.Class->ClassName(), Record.ClassName))
             return *F.Class;
     if (const TClassInfo* C = FindClass(Record.ClassName))
         return *C;

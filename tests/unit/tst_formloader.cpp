@@ -343,6 +343,28 @@ private slots:
         QCOMPARE(R.Margins().Left(), 3);
     }
 
+    void storedFontsReachTheWindows()
+    {
+        // Each control's window shows the font its stored properties give, also where the
+        // load fails after the form's own properties: the form keeps what it read.
+        const QByteArray Fonts = WithReplaced("  ClientWidth = 200\n", "  ClientWidth = 200\n  Font.Height = -20\n  Font.Name = 'Arial'\n")
+                                     .replace("    Radius = 4\n", "    Radius = 4\n    Font.Height = -15\n    Font.Style = []\n");
+        {
+            TTestForm Form;
+            ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(), ReadTextForm(Fonts));
+            QCOMPARE(Form.font(), Form.Font().ToQFont());
+            QCOMPARE(Form.font().pixelSize(), 20);
+            QCOMPARE(Form.Duoflip1->font(), Form.Duoflip1->Font().ToQFont());
+            QCOMPARE(Form.Duoflip1->font().pixelSize(), 15);
+            QVERIFY(!Form.Duoflip1->font().bold());
+        }
+        TTestForm Form;
+        QVERIFY_THROWS_EXCEPTION(EReadError, ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(),
+                                                               ReadTextForm(QByteArray(Fonts).replace("Radius = 4", "Radius = True"))));
+        QCOMPARE(Form.font(), Form.Font().ToQFont());
+        QCOMPARE(Form.font().family(), QStringLiteral("Arial"));
+    }
+
     void handlersAreBoundToTheFormsMethods()
     {
         const QByteArray Text = WithReplaced("    Radius = 4\n", "    Radius = 4\n    OnClick = switchclick\n    OnMouseDown = SwitchMouse\n"
