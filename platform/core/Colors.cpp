@@ -123,8 +123,10 @@ TColor ColorToRGB(TColor Color)
 
 std::optional<TColor> IdentToColor(const String& Ident)
 {
+    // Names of another length differ without a look at their letters: a stored form names a
+    // colour in most of its controls' colour properties.
     for (const NamedColor& C : ColorNames)
-        if (Ident.compare(QLatin1String(C.Name), Qt::CaseInsensitive) == 0)
+        if (const QLatin1String Name(C.Name); Name.size() == Ident.size() && Ident.compare(Name, Qt::CaseInsensitive) == 0)
             return C.Value;
     return std::nullopt;
 }
