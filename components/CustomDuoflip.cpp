@@ -196,8 +196,14 @@ void TCustomDuoflip::MouseMove(TShiftState Shift, int X, int Y)
     // While a press holds the mouse, the hover flag stays as the press found it.
     if (GetCaptureControl() == nullptr)
         SetMouseHover(PtInRect(FSliderRect, TPoint{X, Y}));
-    if (FMotion && FMotion->Press != TKnobMotion::TPress::None)
-        DragKnob(X);
+    // A press on the knob whose release never came (the button went up while something else
+    // held the mouse) is over.
+    if (FMotion && FMotion->Press != TKnobMotion::TPress::None) {
+        if (Shift.Contains(ssLeft))
+            DragKnob(X);
+        else
+            CancelKnobPress();
+    }
     TCustomControl::MouseMove(Shift, X, Y);
 }
 

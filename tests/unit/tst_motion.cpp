@@ -409,6 +409,7 @@ private slots:
         QTest::newRow("release outside the window") << 3;
         QTest::newRow("disabled") << 4;
         QTest::newRow("Draggable turned off") << 5;
+        QTest::newRow("the button came up elsewhere") << 6;
     }
     void cancelPutsTheKnobBack()
     {
@@ -426,6 +427,13 @@ private slots:
             case 3: F.Release(F.Switch->mapFrom(F.Form.get(), QPoint(-40, -40))); break;
             case 4: F.Switch->SetEnabled(false); break;
             case 5: F.Switch->SetDraggable(false); break;
+            case 6: {
+                // A move without the button: its release went to something that held the mouse.
+                const QPoint At = End + QPoint(2, 0);
+                QMouseEvent Move(QEvent::MouseMove, At, F.Switch->mapToGlobal(At), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(F.Switch, &Move);
+                break;
+            }
             }
             QTRY_VERIFY(!F.Switch->KnobMoving());
             QVERIFY(!F.Switch->Checked());
