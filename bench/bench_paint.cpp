@@ -1,6 +1,8 @@
-// What one paint costs: each kind of switch at the demo's sizes, the whole demo window beside
-// a plain copy of a frame of its size, and the glass gradient beside a plain fill.
+// What one paint costs: each kind of switch at the demo's sizes, still and half-way through
+// its slide, the whole demo window beside a plain copy of a frame of its size, and the glass
+// gradient beside a plain fill.
 #include "BenchApplication.h"
+#include "MotionFrame.h"
 
 #include "Duoflip.h"
 #include "Glass.h"
@@ -76,6 +78,21 @@ void PaintSwitch(benchmark::State& State, const TSwitchCase& Case)
     }
 }
 
+// A frame of the knob's slide, held half-way.
+void SlideFrame(benchmark::State& State, const TSwitchCase& Case)
+{
+    Bench::TSlidingSwitch Host(Case.Make(nullptr), Case.Width, Case.Height);
+    if (!Host.HoldHalfway()) {
+        State.SkipWithError("the style animates nothing");
+        return;
+    }
+    QImage Image(Case.Width, Case.Height, Format);
+    for (auto _ : State) {
+        Host.Switch->render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
+        benchmark::ClobberMemory();
+    }
+}
+
 // The demo window as built from its stored layout, all 32 switches and the background.
 void BM_PaintForm2(benchmark::State& State)
 {
@@ -135,6 +152,8 @@ BENCHMARK(BM_FillRect71x21);
 const bool Registered = [] {
     for (const TSwitchCase& Case : SwitchCases)
         benchmark::RegisterBenchmark((std::string("BM_PaintSwitch/") + Case.Name).c_str(), PaintSwitch, Case);
+    for (const TSwitchCase& Case : SwitchCases)
+        benchmark::RegisterBenchmark((std::string("BM_SlideFrame/") + Case.Name).c_str(), SlideFrame, Case);
     return true;
 }();
 

@@ -3,8 +3,12 @@
 // --toggle-collect=*CountedJOB*, one run per job). The warm-up runs the same job first, so a
 // count is the steady state the benchmarks' loops measure: fonts resolved, pictures kept.
 #include "BenchApplication.h"
+#include "MotionFrame.h"
 
+#include "Duoflip.h"
 #include "Main.h"
+#include "PictureCache.h"
+#include "RoundDuoflip.h"
 
 #include <QPainter>
 
@@ -26,6 +30,56 @@ void CopyFrame(const QImage& Source, QImage& Target)
 void LoadForm2()
 {
     Main::TForm2 Form;
+}
+
+// A switch whose paint a job calls itself: one paint event's work, as on screen, where the
+// form's background lies under the switch before it paints.
+template <typename T>
+struct TOpen : T {
+    using T::T;
+    void PaintOnto(QImage& Image)
+    {
+        QPainter Painter(&Image);
+        Platform::TCanvas Canvas(Painter);
+        this->PaintWindow(Canvas);
+    }
+};
+using TOpenDuoflip = TOpen<Korvane_Duoflip::TDuoflip>;
+using TOpenRound = TOpen<Korvane_Duoflip::TRoundDuoflip>;
+
+template <typename T>
+void PaintSwitch(T& Switch, QImage& Image)
+{
+    Image.fill(Qt::white);
+    Switch.PaintOnto(Image);
+}
+
+// A switch of each kind three ways: still (its kept picture copied), half-way through its
+// slide (the kept track copied, the knob drawn over it) and drawn whole, nothing kept.
+[[gnu::noinline]] void CountedStillClassic(TOpenDuoflip& S, QImage& I) { PaintSwitch(S, I); }
+[[gnu::noinline]] void CountedSlideFrameClassic(TOpenDuoflip& S, QImage& I) { PaintSwitch(S, I); }
+[[gnu::noinline]] void CountedDrawnClassic(TOpenDuoflip& S, QImage& I) { PaintSwitch(S, I); }
+[[gnu::noinline]] void CountedStillRound(TOpenRound& S, QImage& I) { PaintSwitch(S, I); }
+[[gnu::noinline]] void CountedSlideFrameRound(TOpenRound& S, QImage& I) { PaintSwitch(S, I); }
+[[gnu::noinline]] void CountedDrawnRound(TOpenRound& S, QImage& I) { PaintSwitch(S, I); }
+
+template <typename T>
+void CountSwitch(int Width, void (*Still)(T&, QImage&), void (*Frame)(T&, QImage&), void (*Drawn)(T&, QImage&))
+{
+    auto* Made = new T;
+    Bench::TSlidingSwitch Host(Made, Width, 25);
+    QImage Image(Width, 25, Format);
+    // Each job once first: fonts resolved, the pictures kept.
+    PaintSwitch(*Made, Image);
+    Still(*Made, Image);
+    Platform::TPictureCache::SetCaching(false);
+    PaintSwitch(*Made, Image);
+    Drawn(*Made, Image);
+    Platform::TPictureCache::SetCaching(true);
+    if (!Host.HoldHalfway())
+        qFatal("the style animates nothing");
+    PaintSwitch(*Made, Image);
+    Frame(*Made, Image);
 }
 
 [[gnu::noinline]] void CountedPaintForm2(Main::TForm2& Form, QImage& Image) { PaintForm2(Form, Image); }
@@ -57,5 +111,8 @@ int main(int argc, char** argv)
 
     LoadForm2();
     CountedLoadForm2();
+
+    CountSwitch<TOpenDuoflip>(75, CountedStillClassic, CountedSlideFrameClassic, CountedDrawnClassic);
+    CountSwitch<TOpenRound>(60, CountedStillRound, CountedSlideFrameRound, CountedDrawnRound);
     return 0;
 }

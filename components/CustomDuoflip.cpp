@@ -1,6 +1,7 @@
 #include "CustomDuoflip.h"
 
 #include "AliveGuard.h"
+#include "KnobMotion.h"
 #include "PictureCache.h"
 
 #include <cmath>
@@ -12,8 +13,9 @@ using namespace Platform;
 
 namespace {
 
-// The virtual key code of the space bar, as KeyUp receives it.
+// The virtual key codes of the space bar and of Escape, as the key handlers receive them.
 constexpr std::uint16_t VirtualKeySpace = 32;
+constexpr std::uint16_t VirtualKeyEscape = 0x1B;
 
 } // namespace
 
@@ -56,11 +58,7 @@ void TCustomDuoflip::CreateParams(TCreateParams& Params)
 
 void TCustomDuoflip::UpdateSliderRect()
 {
-    // Half the width, ties going to the even integer: 61 splits at 30, 77 at 38.
-    // Mirrored, the split is mirrored too, so each state's half keeps its width: the off half
-    // of a switch 75 wide has 38 columns on either side.
-    const int Half = static_cast<int>(std::nearbyint(Width() * 0.5));
-    const int Split = UseRightToLeftAlignment() ? Width() - Half : Half;
+    const int Split = SliderSplit();
     if (!KnobOnRight())
         SetRect(FSliderRect, 0, 0, Split, Height());
     else
@@ -87,6 +85,11 @@ void TCustomDuoflip::SetMouseHover(bool Value)
 void TCustomDuoflip::WMWindowPosChanged()
 {
     TCustomControl::WMWindowPosChanged();
+    // Hidden, the knob goes home at once and a press on it is over.
+    if (!isVisible()) {
+        CancelKnobPress();
+        StopKnob();
+    }
     UpdateSliderRect();
     // The caption's size follows the height, whatever size the font was given.
     Font().SetSize(CaptionFontSize(Height()));
@@ -94,15 +97,20 @@ void TCustomDuoflip::WMWindowPosChanged()
 
 void TCustomDuoflip::CMEnabledChanged()
 {
+    // A switch that cannot take input any more is not left half-dragged.
+    CancelKnobPress();
     Invalidate();
     TCustomControl::CMEnabledChanged();
 }
 
 void TCustomDuoflip::CMFocusChanged()
 {
-    // A space bar pressed before the focus went away flips nothing when it comes up.
-    if (!Focused())
+    // A space bar pressed before the focus went away flips nothing when it comes up, and a
+    // drag of the knob ends where it began.
+    if (!Focused()) {
         FSpacePressed = false;
+        CancelKnobPress();
+    }
     // Every switch of the form repaints when the focus moves anywhere on it, so the one
     // that lost the focus drops its focus mark.
     Invalidate();
@@ -117,7 +125,9 @@ void TCustomDuoflip::CMMouseLeave()
 
 void TCustomDuoflip::CMBiDiModeChanged()
 {
-    // The knob changes sides.
+    // The knob changes sides, at once.
+    CancelKnobPress();
+    StopKnob();
     UpdateSliderRect();
     Invalidate();
     TCustomControl::CMBiDiModeChanged();
@@ -138,6 +148,9 @@ void TCustomDuoflip::KeyDown(std::uint16_t& Key, TShiftState Shift)
     // press taken by a shortcut, or made while another control had the focus, flips nothing.
     if (Key == VirtualKeySpace)
         FSpacePressed = true;
+    // Escape puts a dragged knob back.
+    if (Key == VirtualKeyEscape)
+        CancelKnobPress();
     TCustomControl::KeyDown(Key, Shift);
 }
 
@@ -160,8 +173,13 @@ void TCustomDuoflip::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     if (Shift == TShiftState{ssLeft}) {
         // A slot of toggled or a handler of OnEnter may delete the switch.
         const TAliveGuard Guard(this);
-        if (PtInRect(FSliderRect, TPoint{X, Y}))
-            SetChecked(!FChecked);
+        // A draggable knob flips at the release, unless it was dragged.
+        if (PtInRect(FSliderRect, TPoint{X, Y})) {
+            if (FDraggable)
+                PressKnob(X);
+            else
+                SetChecked(!FChecked);
+        }
         if (!Guard.Alive())
             return;
         // Unless the host's focus policy leaves out the click.
@@ -178,7 +196,43 @@ void TCustomDuoflip::MouseMove(TShiftState Shift, int X, int Y)
     // While a press holds the mouse, the hover flag stays as the press found it.
     if (GetCaptureControl() == nullptr)
         SetMouseHover(PtInRect(FSliderRect, TPoint{X, Y}));
+    // A press on the knob whose release never came (the button went up while something else
+    // held the mouse) is over.
+    if (FMotion && FMotion->Press != TKnobMotion::TPress::None) {
+        if (Shift.Contains(ssLeft))
+            DragKnob(X);
+        else
+            CancelKnobPress();
+    }
     TCustomControl::MouseMove(Shift, X, Y);
+}
+
+void TCustomDuoflip::Click()
+{
+    // A press on a draggable knob ends before OnClick, which sees the state it left.
+    if (FMotion && FMotion->Press != TKnobMotion::TPress::None) {
+        const TAliveGuard Guard(this);
+        ReleaseKnob();
+        if (!Guard.Alive())
+            return;
+    }
+    TCustomControl::Click();
+}
+
+void TCustomDuoflip::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    // A release outside the switch raises no click; it ends the press on the knob here. Let
+    // go outside the window, the knob goes back.
+    if (Button == mbLeft && FMotion && FMotion->Press != TKnobMotion::TPress::None) {
+        const TAliveGuard Guard(this);
+        if (window()->rect().contains(mapTo(window(), QPoint(X, Y))))
+            ReleaseKnob();
+        else
+            CancelKnobPress();
+        if (!Guard.Alive())
+            return;
+    }
+    TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 // ---- property writes ----
@@ -200,6 +254,11 @@ void TCustomDuoflip::SetChecked(bool Value)
     // Restoring a stored state changes nothing a host or a screen reader has seen.
     if (Loading())
         return;
+    // The knob sets off from where it is drawn, a press on it is over.
+    if (FMotion) {
+        FMotion->Press = TKnobMotion::TPress::None;
+        SendKnobHome(FMotion->Moving ? FMotion->Place : KnobOnRight() ? 0.0 : 1.0);
+    }
     AccessibleCheckedChanged();
     // Last: a host's slot may do anything, even destroy the switch.
     emit toggled(FChecked);

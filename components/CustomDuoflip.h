@@ -2,7 +2,7 @@
 // tracking and the reaction to input. Of the drawing it owns only the caption with its emboss,
 // which every switch draws alike; body and knob are the concrete switches' own. Its face as a
 // Qt widget (properties, the toggled signal, size hints, accessibility) is in
-// CustomDuoflipWidget.cpp.
+// CustomDuoflipWidget.cpp; the knob's motion (sliding, dragging) in CustomDuoflipMotion.cpp.
 #pragma once
 
 #include "Colors.h"
@@ -29,6 +29,7 @@ namespace Korvane_Duoflip {
 inline constexpr Platform::TColor DisabledTextColor = 0xA0A0A0;
 
 class TPictureProbe;
+class TKnobMotion;
 
 class DUOFLIP_EXPORT TCustomDuoflip : public Platform::TCustomControl {
     Q_OBJECT
@@ -44,6 +45,8 @@ class DUOFLIP_EXPORT TCustomDuoflip : public Platform::TCustomControl {
     Q_PROPERTY(QColor offColor READ offColor WRITE setOffColor)
     Q_PROPERTY(QColor sliderColor READ sliderColor WRITE setSliderColor)
     Q_PROPERTY(bool embossedText READ embossedText WRITE setEmbossedText)
+    Q_PROPERTY(bool animated READ animated WRITE setAnimated)
+    Q_PROPERTY(bool draggable READ draggable WRITE setDraggable)
 public:
     using TColor = Platform::TColor;
     using String = Platform::String;
@@ -66,9 +69,24 @@ public:
     TColor SliderColor() const { return FSliderColor; }
     void SetSliderColor(TColor Value);
 
+    // Motion, off by default. Animated: a change of Checked, from any source, slides the knob
+    // across in the time the style gives a widget's animations (none when that is 0); the
+    // state, the caption and every event change at once, only the picture follows. Draggable:
+    // a press on the knob flips at its release, unless the pointer moved the desktop's drag
+    // distance; then the knob follows the pointer and the switch takes the side the knob is
+    // let go on.
+    bool Animated() const { return FAnimated; }
+    void SetAnimated(bool Value);
+    bool Draggable() const { return FDraggable; }
+    void SetDraggable(bool Value);
+
     // Read access for hosts and tests; only the switch itself changes them.
     bool MouseHover() const { return FMouseHover; }
     const Platform::TRect& SliderRect() const { return FSliderRect; }
+    // Whether the knob is on its way (sliding or dragged), and where it is drawn: 0 at the
+    // left end of its track, 1 at the right end. A still knob is at its state's end.
+    bool KnobMoving() const;
+    double KnobPlace() const;
 
     // The Qt-style face, in the names code written for QCheckBox and code generated from
     // .ui files use: the same state and setters as above.
@@ -85,6 +103,10 @@ public:
     void setSliderColor(const QColor& Value) { WriteQtColor(FSliderColor, Value, &TCustomDuoflip::SetSliderColor); }
     bool embossedText() const { return FEmbossedText; }
     void setEmbossedText(bool Value) { SetEmbossedText(Value); }
+    bool animated() const { return FAnimated; }
+    void setAnimated(bool Value) { SetAnimated(Value); }
+    bool draggable() const { return FDraggable; }
+    void setDraggable(bool Value) { SetDraggable(Value); }
 
     // The size the switch asks of a layout: its default height, and a width that holds the
     // wider caption and the knob. It never asks for less; forms place it by its bounds.
@@ -126,6 +148,8 @@ protected:
     void KeyUp(std::uint16_t& Key, Platform::TShiftState Shift) override;
     void MouseDown(Platform::TMouseButton Button, Platform::TShiftState Shift, int X, int Y) override;
     void MouseMove(Platform::TShiftState Shift, int X, int Y) override;
+    void MouseUp(Platform::TMouseButton Button, Platform::TShiftState Shift, int X, int Y) override;
+    void Click() override;
 
     // Puts the slider rectangle on the knob's half (see KnobOnRight).
     void UpdateSliderRect();
@@ -133,6 +157,12 @@ protected:
     // mirrors it, so the state reads from the other side. Only places mirror: colours, the
     // light from the top left that casts the shadows, and the text itself stay as they are.
     bool KnobOnRight() const { return FChecked != UseRightToLeftAlignment(); }
+    // The slider rectangle of a knob at Place on its track (see KnobPlace): the left half's
+    // at 0, the right half's at 1, and its edges as far between as Place says.
+    Platform::TRect SliderRectAt(double Place) const;
+    // How many pixels the knob moves from one end of its track to the other: what a drag
+    // must move the pointer to take it across.
+    virtual std::int64_t KnobTravel() const;
     void SetMouseHover(bool Value);
     // Brings the caption in line with the state.
     void UpdateText();
@@ -180,7 +210,17 @@ protected:
     virtual void PaintFocusMark() {}
     // Whether this paint draws the focus mark within the rest of the drawing: focused, and
     // not drawing a kept picture that leaves the mark to be drawn on top.
-    bool FocusMarkInPicture() const { return Focused() && !FLeavingOutFocusMark; }
+    bool FocusMarkInPicture() const { return Focused() && !FLeavingOutFocusMark && !FLeavingOutKnob; }
+
+    // The moving knob. While it moves, a frame is the track (the switch's picture without its
+    // knob, kept like the still picture: Paint leaves the knob and the focus mark out while
+    // KnobInPicture is false), then PaintMovingKnob over it. A kind whose body colour follows
+    // the knob says so with BodyBlendsWithKnob: the other state's track then fades in over
+    // its own as the knob nears the other end.
+    bool KnobInPicture() const { return !FLeavingOutKnob; }
+    // Draws the knob at Place, and the focus mark with it while the switch is focused.
+    virtual void PaintMovingKnob(double Place) { (void)Place; }
+    virtual bool BodyBlendsWithKnob() const { return false; }
 
     // The setter convention of the switches: an equal value changes nothing; otherwise store
     // it, recompute the slider rectangle and repaint. True when the value changed.
@@ -217,8 +257,11 @@ protected:
 private:
     // The kept picture's counters, for the tests that count redraws.
     friend class TPictureProbe;
+    friend class TKnobMotion;
 
     void DrawCaption(Platform::TRect R);
+    // Where the two halves of the slider rectangle meet; mirrored right to left.
+    int SliderSplit() const;
 
     // After a write through the setter helpers: the slider rectangle follows, the picture is
     // drawn anew.
@@ -239,6 +282,29 @@ private:
     std::unique_ptr<Platform::TPictureKey> FShownKey;
     // While the kept picture of a kind whose focus mark lies on top is drawn.
     bool FLeavingOutFocusMark = false;
+
+    // Motion (CustomDuoflipMotion.cpp). The moving knob's state and pictures exist only while
+    // Animated or Draggable is on.
+    TKnobMotion& Motion();
+    // Sends the knob from From to its state's end: sliding while Animated, else at once.
+    void SendKnobHome(double From);
+    // Puts the knob at its state's end at once and forgets the pictures of its way.
+    void StopKnob();
+    // A left press on the knob of a draggable switch: at its release it flips, or leaves the
+    // switch on the side the drag took the knob to; a cancel puts the knob back instead.
+    void PressKnob(int X);
+    void DragKnob(int X);
+    void ReleaseKnob();
+    void CancelKnobPress();
+    // Draws a frame of the moving knob: its track, then the knob.
+    void PaintMotionFrame(Platform::TCanvas& ACanvas);
+    // Draws the switch as it looks in the other state, for the track that fades in.
+    void PaintInOtherState(Platform::TCanvas& ACanvas);
+
+    bool FAnimated = false;
+    bool FDraggable = false;
+    bool FLeavingOutKnob = false;
+    std::unique_ptr<TKnobMotion> FMotion;
     // The space bar went down while this switch had the focus, and has not come up since.
     bool FSpacePressed = false;
 };

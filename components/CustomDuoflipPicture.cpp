@@ -1,15 +1,19 @@
 // The switches' kept picture: what it is drawn from, and the paint that copies it while none
 // of that changed. A focus move repaints every switch of the form; those whose focus mark
 // lies on top copy their pictures (the one that gained the focus draws its mark over its
-// copy), and a themed switch whose focus changed draws again.
+// copy), and a themed switch whose focus changed draws again. While the knob moves, a frame
+// is a copy of the kept track and the knob drawn over it.
 #include "CustomDuoflip.h"
 
+#include "KnobMotion.h"
 #include "PictureCache.h"
 #include "StyleServices.h"
 
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QStyle>
+
+#include <cmath>
 
 namespace Korvane_Duoflip {
 
@@ -35,6 +39,10 @@ void TCustomDuoflip::BuildPictureKey(TPictureKey& Key, bool MarkOnTop) const
 
 void TCustomDuoflip::PaintWindow(TCanvas& ACanvas)
 {
+    if (KnobMoving()) {
+        PaintMotionFrame(ACanvas);
+        return;
+    }
     const bool MarkOnTop = FocusMarkOnTop();
     FPictureKey->Clear();
     BuildPictureKey(*FPictureKey, MarkOnTop);
@@ -49,6 +57,54 @@ void TCustomDuoflip::PaintWindow(TCanvas& ACanvas)
         PaintOn(ACanvas, [this] { PaintFocusMark(); });
 }
 
+void TCustomDuoflip::PaintMotionFrame(TCanvas& ACanvas)
+{
+    TKnobMotion& M = *FMotion;
+    const QScopedValueRollback<bool> LeavingOutKnob(FLeavingOutKnob, true);
+    // The track: the switch in its state without knob and focus mark, the same in every
+    // frame of the way.
+    M.Key.Clear();
+    BuildPictureKey(M.Key, true);
+    const bool Copied = M.Track.Paint(ACanvas.Painter(), Width(), Height(), M.Key, [this](QPainter& Painter) {
+        TCanvas TrackCanvas(Painter);
+        TCustomControl::PaintWindow(TrackCanvas);
+    });
+    if (!Copied)
+        TCustomControl::PaintWindow(ACanvas);
+
+    // The other state's track, as strong as the knob is near the other end.
+    const double Near = std::abs((KnobOnRight() ? 1.0 : 0.0) - M.Place);
+    if (BodyBlendsWithKnob() && Near > 0) {
+        M.Key.Clear();
+        BuildPictureKey(M.Key, true);
+        M.OtherTrack.Paint(ACanvas.Painter(), Width(), Height(), M.Key, Near, [this](QPainter& Painter) {
+            TCanvas OtherCanvas(Painter);
+            PaintInOtherState(OtherCanvas);
+        });
+    }
+
+    PaintOn(ACanvas, [this] { PaintMovingKnob(FMotion->Place); });
+}
+
+void TCustomDuoflip::PaintInOtherState(TCanvas& ACanvas)
+{
+    // The state, its caption and the knob's half as the other state has them, for this
+    // drawing only; nothing is told of it.
+    const auto Flip = [this] {
+        FChecked = !FChecked;
+        UpdateText();
+        UpdateSliderRect();
+    };
+    Flip();
+    try {
+        TCustomControl::PaintWindow(ACanvas);
+    } catch (...) {
+        Flip();
+        throw;
+    }
+    Flip();
+}
+
 void TCustomDuoflip::BuildShownKey(TPictureKey& Key) const
 {
     // The focus is in the picture or drawn over it; either way the screen shows it.
@@ -59,7 +115,8 @@ void TCustomDuoflip::BuildShownKey(TPictureKey& Key) const
 
 void TCustomDuoflip::PaintedOnScreen(bool Whole)
 {
-    if (!Whole) {
+    // A frame of the knob's way is not the picture the key stands for.
+    if (!Whole || KnobMoving()) {
         FShownKey.reset();
         return;
     }
@@ -71,7 +128,7 @@ void TCustomDuoflip::PaintedOnScreen(bool Whole)
 
 bool TCustomDuoflip::PictureCurrent() const
 {
-    if (!FShownKey)
+    if (!FShownKey || KnobMoving())
         return false;
     // The scratch key of PaintWindow, rebuilt there at every paint.
     TPictureKey& Now = *FPictureKey;

@@ -77,8 +77,13 @@ bool TDuoflip::ThemedDrawingApplies() const
 
 TDuoflipGeometry TDuoflip::Geometry(bool Themed) const
 {
+    return Geometry(Themed, FSliderRect);
+}
+
+TDuoflipGeometry TDuoflip::Geometry(bool Themed, const TRect& SliderRect) const
+{
     return DuoflipGeometry({.Client = ClientRect(),
-                            .SliderRect = FSliderRect,
+                            .SliderRect = SliderRect,
                             .Checked = FChecked,
                             .RightToLeft = UseRightToLeftAlignment(),
                             .Enabled = EffectivelyEnabled(),
@@ -105,6 +110,21 @@ void TDuoflip::Paint()
 void TDuoflip::PaintFocusMark()
 {
     PaintClassicFocusMark(Geometry(false));
+}
+
+void TDuoflip::PaintMovingKnob(double Place)
+{
+    const TColor BrushColor = Canvas().Brush().Color;
+    const bool Themed = ThemedDrawingApplies();
+    const TDuoflipGeometry G = Geometry(Themed, SliderRectAt(Place));
+    if (Themed) {
+        PaintThemedKnob(G);
+        return;
+    }
+    PaintClassicKnob(G);
+    if (Focused())
+        PaintClassicFocusMark(G);
+    Canvas().Brush().Color = BrushColor;
 }
 
 } // namespace Korvane_Duoflip

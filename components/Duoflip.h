@@ -52,19 +52,25 @@ protected:
     // The classic focus mark is the last stage; the themed one changes the knob's button.
     bool FocusMarkOnTop() const override { return !ThemedDrawingApplies(); }
     void PaintFocusMark() override;
+    // The knob on its way: the classic knob or the style's button over the track, with the
+    // focus mark inside it.
+    void PaintMovingKnob(double Place) override;
     // Wide enough that the caption, centred where the geometry centres it, keeps its room.
     std::int64_t HintWidth(int CaptionWidth) const override;
 
 private:
     // Whether the active style draws the switch instead of the plain canvas operations.
     bool ThemedDrawingApplies() const;
-    // Where everything lies, for the drawing Themed says.
+    // Where everything lies, for the drawing Themed says, with the knob in SliderRect.
     TDuoflipGeometry Geometry(bool Themed) const;
+    TDuoflipGeometry Geometry(bool Themed, const Platform::TRect& SliderRect) const;
     // Shadow, body, glass, caption, knob and focus mark from plain canvas operations.
     void PaintClassic(const TDuoflipGeometry& G);
+    void PaintClassicKnob(const TDuoflipGeometry& G);
     void PaintClassicFocusMark(const TDuoflipGeometry& G);
     // Body and knob as the active style's push buttons, the caption between them.
     void PaintThemed(const TDuoflipGeometry& G);
+    void PaintThemedKnob(const TDuoflipGeometry& G);
 
     bool FUseThemes = false;
     bool FGlass = false;

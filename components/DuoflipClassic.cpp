@@ -38,7 +38,7 @@ void TDuoflip::PaintClassic(const TDuoflipGeometry& G)
     }
 
     // Body: the state's colour in a grey outline; while disabled, the face colour in a silver
-    // one. The knob keeps this pen.
+    // one.
     const TColor BodyColor = FChecked ? FOnColor : FOffColor;
     C.Pen().Color = IsEnabled ? clGray : clSilver;
     C.Brush() = {IsEnabled ? BodyColor : clBtnFace, bsSolid};
@@ -51,17 +51,28 @@ void TDuoflip::PaintClassic(const TDuoflipGeometry& G)
     // Caption: over the body, beside the knob, with the emboss in the shaded font colour.
     PaintCaption(G.Caption, EmbossShade());
 
-    // Knob: the slider colour, or the face colour while disabled.
+    if (!KnobInPicture())
+        return;
+    PaintClassicKnob(G);
+
+    // Focus mark: last, over everything else.
+    if (FocusMarkInPicture())
+        PaintClassicFocusMark(G);
+}
+
+void TDuoflip::PaintClassicKnob(const TDuoflipGeometry& G)
+{
+    TCanvas& C = Canvas();
+    const bool IsEnabled = EffectivelyEnabled();
+
+    // Knob: the slider colour, or the face colour while disabled, in the body's outline.
+    C.Pen().Color = IsEnabled ? clGray : clSilver;
     C.Brush() = {IsEnabled ? FSliderColor : clBtnFace, bsSolid};
     RoundRect(C, G.Knob, G.Corner);
 
     // Knob glass: from the glass colour down to the knob's own.
     if (G.GlassShown)
         PaintGlassOver(C, G.KnobGlass, FGlassColor, FSliderColor);
-
-    // Focus mark: last, over everything else.
-    if (FocusMarkInPicture())
-        PaintClassicFocusMark(G);
 }
 
 void TDuoflip::PaintClassicFocusMark(const TDuoflipGeometry& G)

@@ -15,7 +15,6 @@ void TDuoflip::PaintThemed(const TDuoflipGeometry& G)
     TCustomStyleServices& Style = StyleServices();
     TCanvas& C = Canvas();
     const bool IsEnabled = EffectivelyEnabled();
-    const bool IsFocused = Focused();
 
     // Body: a push button over the whole client area, pressed while the switch is on.
     const TThemedButton BodyButton = !IsEnabled ? tbPushButtonDisabled
@@ -25,6 +24,17 @@ void TDuoflip::PaintThemed(const TDuoflipGeometry& G)
 
     // Caption: the emboss is white on a push button, whatever the font's colour.
     PaintCaption(G.Caption, clWhite);
+
+    if (KnobInPicture())
+        PaintThemedKnob(G);
+}
+
+void TDuoflip::PaintThemedKnob(const TDuoflipGeometry& G)
+{
+    TCustomStyleServices& Style = StyleServices();
+    TCanvas& C = Canvas();
+    const bool IsEnabled = EffectivelyEnabled();
+    const bool IsFocused = Focused();
 
     // Knob: a push button of its own; the focus outranks the hover.
     const TThemedButton KnobButton = !IsEnabled  ? tbPushButtonDisabled

@@ -54,6 +54,8 @@ const TClassInfo& ClassInfoOf<TCustomDuoflip>()
         CP::TabOrder(),
         CP::TabStop(true),
         CP::Visible(),
+        P::Boolean("Animated", &TCustomDuoflip::Animated, &TCustomDuoflip::SetAnimated, false),
+        P::Boolean("Draggable", &TCustomDuoflip::Draggable, &TCustomDuoflip::SetDraggable, false),
     });
     return Info;
 }

@@ -10,7 +10,7 @@ namespace Korvane_Duoflip {
 
 using namespace Platform;
 
-TRoundBodyGeometry RoundBodyGeometry(const TRect& Rect, std::uint32_t SliderWidth, bool KnobOnRight)
+TRoundBodyGeometry RoundBodyGeometry(const TRect& Rect, std::uint32_t SliderWidth, double KnobPlace)
 {
     TRoundBodyGeometry G;
     G.L = Rect.Left;
@@ -29,12 +29,12 @@ TRoundBodyGeometry RoundBodyGeometry(const TRect& Rect, std::uint32_t SliderWidt
         G.SW = static_cast<std::uint32_t>(G.H - 4);
 
     // The knob: the body inset by 2, SW wide from its left edge; at the right end, moved so
-    // that its right edge is 2 pixels inside the body's.
+    // that its right edge is 2 pixels inside the body's; on its way, as far as its place says.
     G.K = Widened(Rect);
     InflateRect(G.K, -2, -2);
     G.K.Right = G.K.Left + G.SW;
-    if (KnobOnRight)
-        OffsetRect(G.K, G.W - G.SW - 4, 0);
+    if (KnobPlace > 0)
+        OffsetRect(G.K, std::llround(double(G.W - G.SW - 4) * KnobPlace), 0);
 
     G.Shadow = G.K;
     OffsetRect(G.Shadow, 1, 1);
@@ -98,10 +98,28 @@ TVectorPath LowerRimPath(const TRoundBodyGeometry& G)
     return Path;
 }
 
-void PaintRoundBody(TCanvas& Canvas, const TRect& Rect, std::uint32_t& SliderWidth, TColor BodyColor,
-                    TColor KnobColor, bool KnobOnRight)
+namespace {
+
+// The knob's shadow, a darker knob one pixel down and right, then the knob.
+void FillKnob(TVectorSurface& Surface, const TRoundBodyGeometry& G, TColor KnobColor)
 {
-    const TRoundBodyGeometry G = RoundBodyGeometry(Rect, SliderWidth, KnobOnRight);
+    constexpr int Darker = -50;
+    const std::int64_t KnobSize = 2 * (G.H - 4);
+    const TVectorPath Shadow =
+        RoundedRectPath(G.Shadow.Left, G.Shadow.Top, G.Shadow.Width(), G.Shadow.Height(), KnobSize);
+    const TVectorPath Knob = RoundedRectPath(G.K.Left, G.K.Top, G.K.Width(), G.K.Height(), KnobSize);
+    const TVectorSolidBrush ShadowBrush(OpaqueARGB(ShadeColor(KnobColor, Darker)));
+    const TVectorSolidBrush KnobBrush(OpaqueARGB(KnobColor));
+    Surface.FillPath(ShadowBrush, Shadow);
+    Surface.FillPath(KnobBrush, Knob);
+}
+
+} // namespace
+
+void PaintRoundBody(TCanvas& Canvas, const TRect& Rect, std::uint32_t& SliderWidth, TColor BodyColor,
+                    TColor KnobColor, bool KnobOnRight, bool WithKnob)
+{
+    const TRoundBodyGeometry G = RoundBodyGeometry(Rect, SliderWidth, KnobOnRight ? 1.0 : 0.0);
 
     // Everything made below goes before the surface does, on every way out; the surface
     // then hands the canvas back as it found it, ready for the caption.
@@ -110,10 +128,6 @@ void PaintRoundBody(TCanvas& Canvas, const TRect& Rect, std::uint32_t& SliderWid
     const TVectorPath LowerRim = LowerRimPath(G);
     const TVectorPath Body = RoundedRectPath(G.L, G.T, G.W, G.H, 2 * G.H);
     SliderWidth = G.SW;
-    const std::int64_t KnobSize = 2 * (G.H - 4);
-    const TVectorPath Shadow =
-        RoundedRectPath(G.Shadow.Left, G.Shadow.Top, G.Shadow.Width(), G.Shadow.Height(), KnobSize);
-    const TVectorPath Knob = RoundedRectPath(G.K.Left, G.K.Top, G.K.Width(), G.K.Height(), KnobSize);
 
     // Each figure is filled in one colour. (A path gradient whose centre colour equals its one
     // surround colour is exactly that: a solid fill.) The body sits sunken in its rim, dark
@@ -121,8 +135,6 @@ void PaintRoundBody(TCanvas& Canvas, const TRect& Rect, std::uint32_t& SliderWid
     constexpr int Darker = -50;
     constexpr int Lighter = 100;
     const TVectorSolidBrush BodyBrush(OpaqueARGB(BodyColor));
-    const TVectorSolidBrush ShadowBrush(OpaqueARGB(ShadeColor(KnobColor, Darker)));
-    const TVectorSolidBrush KnobBrush(OpaqueARGB(KnobColor));
     TVectorPen Pen(OpaqueARGB(ShadeColor(BodyColor, Darker)), 1.0);
 
     // The rim first: the body fill then covers the inner half of each stroke.
@@ -130,8 +142,15 @@ void PaintRoundBody(TCanvas& Canvas, const TRect& Rect, std::uint32_t& SliderWid
     Pen.SetColor(OpaqueARGB(HighlightColor(BodyColor, Lighter)));
     Surface.DrawPath(Pen, LowerRim);
     Surface.FillPath(BodyBrush, Body);
-    Surface.FillPath(ShadowBrush, Shadow);
-    Surface.FillPath(KnobBrush, Knob);
+    if (WithKnob)
+        FillKnob(Surface, G, KnobColor);
+}
+
+void PaintRoundKnob(TCanvas& Canvas, const TRect& Rect, std::uint32_t SliderWidth, TColor KnobColor,
+                    double KnobPlace)
+{
+    TVectorSurface Surface(Canvas);
+    FillKnob(Surface, RoundBodyGeometry(Rect, SliderWidth, KnobPlace), KnobColor);
 }
 
 void PaintRoundFocusRing(TCanvas& Canvas, const TRect& Rect)

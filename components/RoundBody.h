@@ -12,8 +12,10 @@ namespace Korvane_Duoflip {
 
 using namespace Platform;
 
-// Where PaintRoundBody draws, for a body rectangle, a requested knob width and a state. All
-// of it is computed in 64 bits, so no SliderWidth and no rectangle can overflow it.
+// Where PaintRoundBody draws, for a body rectangle, a requested knob width and the knob's
+// place: 0 at the left end, 1 at the right end (where an on switch has it), a moving knob in
+// between. All of it is computed in 64 bits, so no SliderWidth and no rectangle can overflow
+// it.
 struct TRoundBodyGeometry {
     // The body in X, Y, Width, Height form, and half its height.
     std::int64_t L = 0;
@@ -32,7 +34,7 @@ struct TRoundBodyGeometry {
     TWideRect Shadow;
 };
 
-TRoundBodyGeometry RoundBodyGeometry(const TRect& Rect, std::uint32_t SliderWidth, bool KnobOnRight);
+TRoundBodyGeometry RoundBodyGeometry(const TRect& Rect, std::uint32_t SliderWidth, double KnobPlace);
 
 // Color as the renderer takes it: system colours resolved, alpha 255.
 TARGB OpaqueARGB(TColor Color);
@@ -48,11 +50,14 @@ TVectorPath RoundedRectPath(std::int64_t X, std::int64_t Y, std::int64_t Width, 
 TVectorPath UpperRimPath(const TRoundBodyGeometry& G);
 TVectorPath LowerRimPath(const TRoundBodyGeometry& G);
 
-// Draws rim, body, knob shadow and knob in Rect. SliderWidth is the requested knob width and
-// comes back as the width drawn. KnobOnRight puts the knob at the right end, where an on
-// switch has it (an off one in a right-to-left layout).
+// Draws rim, body, knob shadow and knob in Rect; without WithKnob, rim and body alone.
+// SliderWidth is the requested knob width and comes back as the width drawn. KnobOnRight puts
+// the knob at the right end, where an on switch has it (an off one in a right-to-left layout).
 void PaintRoundBody(TCanvas& Canvas, const TRect& Rect, std::uint32_t& SliderWidth, TColor BodyColor,
-                    TColor KnobColor, bool KnobOnRight);
+                    TColor KnobColor, bool KnobOnRight, bool WithKnob = true);
+// Draws the knob shadow and the knob of a body in Rect alone, at KnobPlace.
+void PaintRoundKnob(TCanvas& Canvas, const TRect& Rect, std::uint32_t SliderWidth, TColor KnobColor,
+                    double KnobPlace);
 
 // The focus mark of a body drawn in Rect: a one-pixel ring in the highlight colour, one pixel
 // inside the body's outline, between it and the knob.

@@ -63,32 +63,36 @@ std::int64_t TRoundDuoflip::HintWidth(int CaptionWidth) const
     // CaptionRect lay them out.
     TRect Body{0, 0, 0, HintHeight};
     InflateRect(Body, -1, -1);
-    const std::uint32_t Knob = RoundBodyGeometry(Body, FSliderWidth, false).SW;
+    const std::uint32_t Knob = RoundBodyGeometry(Body, FSliderWidth, 0.0).SW;
     return 1 + 2 + std::int64_t(Knob) + 2 + CaptionWidth + 2 * HintCaptionRoom + 2 + 1;
+}
+
+TRoundDuoflip::TRoundColors TRoundDuoflip::Colors() const
+{
+    // The state's body colour and the slider colour; while disabled, the disabled colour with
+    // a slightly lighter knob, so the knob still stands out.
+    constexpr int DisabledKnobLighter = 25;
+    if (EffectivelyEnabled())
+        return {FChecked ? FOnColor : FOffColor, FSliderColor};
+    return {FDisColor, ShadeColor(FDisColor, DisabledKnobLighter)};
+}
+
+TRect TRoundDuoflip::BodyRect() const
+{
+    TRect R = ClientRect();
+    InflateRect(R, -1, -1);
+    return R;
 }
 
 void TRoundDuoflip::Paint()
 {
-    // Colours: the state's body colour and the slider colour; while disabled, the disabled
-    // colour with a slightly lighter knob, so the knob still stands out.
-    constexpr int DisabledKnobLighter = 25;
-    TColor BodyColor;
-    TColor KnobColor;
-    if (EffectivelyEnabled()) {
-        BodyColor = FChecked ? FOnColor : FOffColor;
-        KnobColor = FSliderColor;
-    } else {
-        BodyColor = FDisColor;
-        KnobColor = ShadeColor(FDisColor, DisabledKnobLighter);
-    }
+    const TRoundColors C = Colors();
 
-    // Body and knob: the body stands one pixel in from the client edges, where its
-    // anti-aliased rim has room.
-    TRect R = ClientRect();
-    InflateRect(R, -1, -1);
+    // Body and knob.
+    const TRect R = BodyRect();
     // Painting never changes the stored width; the body routine raises a copy.
     std::uint32_t SW = FSliderWidth;
-    PaintRoundBody(Canvas(), R, SW, BodyColor, KnobColor, KnobOnRight());
+    PaintRoundBody(Canvas(), R, SW, C.Body, C.Knob, KnobOnRight(), KnobInPicture());
 
     // Caption: in the body beside the knob, with the emboss in the shaded font colour.
     PaintCaption(CaptionRect(R, SW, KnobOnRight()), EmbossShade());
@@ -102,9 +106,20 @@ void TRoundDuoflip::PaintFocusMark()
 {
     // A ring just inside the body, so that a keyboard user sees where the space bar acts.
     // Unfocused, the switch looks as it always has.
-    TRect R = ClientRect();
-    InflateRect(R, -1, -1);
-    PaintRoundFocusRing(Canvas(), R);
+    PaintRoundFocusRing(Canvas(), BodyRect());
+}
+
+void TRoundDuoflip::PaintMovingKnob(double Place)
+{
+    PaintRoundKnob(Canvas(), BodyRect(), FSliderWidth, Colors().Knob, Place);
+    if (Focused())
+        PaintFocusMark();
+}
+
+std::int64_t TRoundDuoflip::KnobTravel() const
+{
+    const TRect R = BodyRect();
+    return RoundBodyGeometry(R, FSliderWidth, 1.0).K.Left - RoundBodyGeometry(R, FSliderWidth, 0.0).K.Left;
 }
 
 } // namespace Korvane_Duoflip

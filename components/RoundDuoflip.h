@@ -38,10 +38,24 @@ protected:
     void Paint() override;
     bool FocusMarkOnTop() const override { return true; }
     void PaintFocusMark() override;
+    // The knob on its way, over a body whose colour blends from one state's to the other's.
+    void PaintMovingKnob(double Place) override;
+    bool BodyBlendsWithKnob() const override { return true; }
+    std::int64_t KnobTravel() const override;
     // The caption beside a knob as wide as it is drawn at the hint's height.
     std::int64_t HintWidth(int CaptionWidth) const override;
 
 private:
+    // The body's and the knob's colours: the state's, or the disabled ones.
+    struct TRoundColors {
+        TColor Body;
+        TColor Knob;
+    };
+    TRoundColors Colors() const;
+    // The body's rectangle: one pixel in from the client edges, where its anti-aliased rim
+    // has room.
+    Platform::TRect BodyRect() const;
+
     TColor FDisColor = 0;
     // The knob width asked for; each paint raises it to the knob's height for itself only.
     std::uint32_t FSliderWidth = 0;

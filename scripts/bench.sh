@@ -3,7 +3,8 @@
 # (time per iteration, iterations) and how many plain frame copies one paint of the whole
 # demo window costs; then counts, under valgrind's callgrind, the instructions of one
 # whole-window paint, one plain frame copy and one form load (bench/count_instructions.cpp),
-# which, unlike the times, repeat on a busy machine.
+# and of one paint of a switch still, half-way through its slide and drawn whole, which,
+# unlike the times, repeat on a busy machine.
 # Usage: scripts/bench.sh [BUILD_DIR]   (default: the release preset's build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +33,8 @@ for target in "${benchmarks[@]}"; do
   QT_QPA_PLATFORM=offscreen "$build_dir/bench/$target" --benchmark_format=json >"$results/$target.json"
 done
 # Callgrind counts only inside the one job's function (--toggle-collect), one run per job.
-for job in PaintForm2 CopyFrame586x392 LoadForm2; do
+for job in PaintForm2 CopyFrame586x392 LoadForm2 StillClassic SlideFrameClassic DrawnClassic StillRound \
+           SlideFrameRound DrawnRound; do
   echo "bench: counting the instructions of $job" >&2
   valgrind --tool=callgrind --collect-atstart=no "--toggle-collect=*Counted$job*" \
     --callgrind-out-file="$results/counted.$job" "$build_dir/bench/count-instructions" >/dev/null 2>&1
@@ -85,4 +87,9 @@ for name, count in (("paint of the whole demo window (BM_PaintForm2)", paint),
                     ("load of the demo window (BM_LoadForm2)", load)):
     print(f"| {name} | {count:,} |")
 print(f"\nBy instructions, one paint of the whole demo window = {paint / copy:.1f} plain frame copies")
+
+print("\n| One paint of a switch | still (kept picture) | half-way through its slide | drawn whole |")
+print("|---|---:|---:|---:|")
+for kind, name in (("Classic", "classic 75x25"), ("Round", "round 60x25")):
+    print(f"| {name} | {counted('Still' + kind):,} | {counted('SlideFrame' + kind):,} | {counted('Drawn' + kind):,} |")
 PY

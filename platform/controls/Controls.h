@@ -215,6 +215,9 @@ public:
     void EndDrag(bool Drop);
     // From BeginDrag until the drag has ended.
     bool Dragging() const;
+    // How far, in pixels, the pointer moves with a button held before a drag begins: the
+    // desktop's distance.
+    static int DragThreshold();
 
     // Shown on a context-menu request that OnContextPopup leaves unhandled. A menu that is
     // deleted is simply gone.

@@ -64,7 +64,7 @@ void TDragSession::Begin(TWinControl& Source, bool Immediate, int Threshold, QPo
 
 TDragSession::TDragSession(TWinControl& Source, int Threshold, QPoint Start, bool Automatic)
     : FSource(&Source), FStart(Start), FPos(Start),
-      FThreshold(Threshold < 0 ? QApplication::startDragDistance() : Threshold), FAutomatic(Automatic)
+      FThreshold(Threshold < 0 ? TWinControl::DragThreshold() : Threshold), FAutomatic(Automatic)
 {
     QCoreApplication::instance()->installEventFilter(this);
     // Switching to another program loses the mouse; the drag cannot go on there.
@@ -240,6 +240,11 @@ bool TDragSession::HandleEvent(QWidget& Receiver, QEvent& Event)
 }
 
 // ---- the control's side of a drag ----
+
+int TWinControl::DragThreshold()
+{
+    return QApplication::startDragDistance();
+}
 
 void TWinControl::BeginDrag(bool Immediate, int Threshold)
 {

@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QtMath>
 
 #include <bit>
 #include <cstring>
@@ -77,6 +78,24 @@ void TakeState(QPainter& To, const QPainter& From)
     To.setLayoutDirection(From.layoutDirection());
 }
 
+// Fonts are sized for the resolution of the device the control paints on.
+void TakeResolution(QImage& Picture, const QPainter& Painter)
+{
+    constexpr double InchesPerMeter = 1 / 0.0254;
+    Picture.setDotsPerMeterX(qRound(Painter.device()->logicalDpiX() * InchesPerMeter));
+    Picture.setDotsPerMeterY(qRound(Painter.device()->logicalDpiY() * InchesPerMeter));
+}
+
+// Draws on Picture at Scale with a painter that starts as Painter did.
+void DrawInto(QImage& Picture, double Scale, const QPainter& Painter, const TPictureCache::TDraw& Draw)
+{
+    Picture.setDevicePixelRatio(Scale);
+    TakeResolution(Picture, Painter);
+    QPainter On(&Picture);
+    TakeState(On, Painter);
+    Draw(On);
+}
+
 } // namespace
 
 // ---- TPictureKey ----
@@ -149,16 +168,7 @@ bool TPictureCache::Paint(QPainter& Painter, int Width, int Height, TPictureKey&
         FBackdropRow.assign(static_cast<std::size_t>(Place->width()), FPicture.pixel(0, 0));
         const bool Uniform = EveryRowIs(FPicture, FPicture.rect(), FBackdropRow);
         FBackdrop = Uniform ? QImage() : FPicture.copy();
-        FPicture.setDevicePixelRatio(Scale);
-        // Fonts are sized for the resolution of the device the control paints on.
-        constexpr double InchesPerMeter = 1 / 0.0254;
-        FPicture.setDotsPerMeterX(qRound(Painter.device()->logicalDpiX() * InchesPerMeter));
-        FPicture.setDotsPerMeterY(qRound(Painter.device()->logicalDpiY() * InchesPerMeter));
-        {
-            QPainter On(&FPicture);
-            TakeState(On, Painter);
-            Draw(On);
-        }
+        DrawInto(FPicture, Scale, Painter, Draw);
         std::swap(FKey, Key);
         FValid = true;
         ++FRedraws;
@@ -169,6 +179,34 @@ bool TPictureCache::Paint(QPainter& Painter, int Width, int Height, TPictureKey&
     Painter.drawImage(QPointF(0, 0), FPicture);
     Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return true;
+}
+
+// ---- TPictureLayer ----
+
+void TPictureLayer::Clear()
+{
+    FValid = false;
+    FPicture = QImage();
+}
+
+void TPictureLayer::Paint(QPainter& Painter, int Width, int Height, TPictureKey& Key, double Opacity,
+                          const TPictureCache::TDraw& Draw)
+{
+    // The scale of the device the paint really lands on: a widget rendered into an image
+    // paints on the image.
+    const double Scale = Painter.paintEngine()->paintDevice()->devicePixelRatio();
+    Key.Add(Scale).Add(Painter.device()->logicalDpiX()).Add(Painter.device()->logicalDpiY());
+    if (!FValid || Key != FKey) {
+        FPicture = QImage(qCeil(Width * Scale), qCeil(Height * Scale), QImage::Format_ARGB32_Premultiplied);
+        FPicture.fill(Qt::transparent);
+        DrawInto(FPicture, Scale, Painter, Draw);
+        std::swap(FKey, Key);
+        FValid = true;
+    }
+    const double Before = Painter.opacity();
+    Painter.setOpacity(Before * Opacity);
+    Painter.drawImage(QPointF(0, 0), FPicture);
+    Painter.setOpacity(Before);
 }
 
 } // namespace Platform

@@ -78,4 +78,19 @@ private:
     int FRedraws = 0;
 };
 
+// A part of a control's picture that fades in or out over the rest: drawn on a transparent
+// image at the scale of the device it is put on, and put there with an opacity. Drawn anew
+// only when the key, the scale or the resolution changed.
+class TPictureLayer {
+public:
+    void Paint(QPainter& Painter, int Width, int Height, TPictureKey& Key, double Opacity,
+               const TPictureCache::TDraw& Draw);
+    void Clear();
+
+private:
+    TPictureKey FKey;
+    QImage FPicture;
+    bool FValid = false;
+};
+
 } // namespace Platform

@@ -16,6 +16,7 @@ import json
 import os
 import pwd
 import shutil
+import stat
 import subprocess
 import tempfile
 import time
@@ -26,7 +27,18 @@ OUTPUT = "HEADLESS-1"
 
 def as_user(command):
     """The command run as the unprivileged user, with no supplementary groups."""
-    return ["setpriv", "--reuid=" + USER, "--regid=" + str(pwd.getpwnam(USER).pw_gid), "--clear-groups", *command]
+    return ["setpriv", "--reuid=" + USER, "--regid=" + str(pwd.getpwnam(USER).pw_gid), "--clear-groups",
+            *root_passage(), *command]
+
+
+def root_passage():
+    """What the user needs to get past a root folder closed to other users. A root made by hand
+    for a chroot can be one (a folder from mktemp, mode 0700), and there the user's programs
+    could not even load their libraries: they then get to search and read past it, and nothing
+    more. A root open to all, as every installed system's is, gets nothing."""
+    if os.stat("/").st_mode & stat.S_IXOTH:
+        return []
+    return ["--inh-caps=+dac_read_search", "--ambient-caps=+dac_read_search"]
 
 
 def wait_until(what, test, timeout=20.0, interval=0.05):

@@ -6,7 +6,8 @@
 //
 // With --switch-on-worker-thread the program makes a switch on a worker thread and exits;
 // with --hold-space it shows a window whose switch has the focus and prints each toggle, for
-// the end-to-end test on a real X server.
+// the end-to-end tests on a real X server; --motion does the same with a sliding, draggable
+// switch.
 #include <Duoflip/Duoflip.h>
 #include <Duoflip/RoundDuoflip.h>
 
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -123,17 +125,31 @@ int MakeSwitchOnWorkerThread(int argc, char** argv)
 }
 
 // The program the end-to-end test drives: a switch with the focus, each toggle on stdout.
-int ShowForHoldingSpace(int argc, char** argv)
+// With --motion the switch slides and can be dragged, and the program first prints where
+// the knob's middle and the switch lie in the window ("knob X Y", "switch X Y W H").
+int ShowForEndToEnd(int argc, char** argv, bool Motion)
 {
     QApplication App(argc, argv);
     THostWindow Host;
     Host.Window->setWindowTitle(QStringLiteral("Duoflip host"));
+    Host.Switch->setAnimated(Motion);
+    Host.Switch->setDraggable(Motion);
     QObject::connect(Host.Switch, &TCustomDuoflip::toggled, [](bool Checked) {
         std::printf("toggled %d\n", Checked ? 1 : 0);
         std::fflush(stdout);
     });
     Host.Window->show();
     Host.Switch->setFocus();
+    if (Motion) {
+        // Once the layout has placed the switch.
+        QTimer::singleShot(0, Host.Switch, [&Host] {
+            const QPoint Knob = Host.Knob();
+            const QRect At(Host.Switch->mapTo(Host.Window, QPoint()), Host.Switch->size());
+            std::printf("knob %d %d\nswitch %d %d %d %d\n", Knob.x(), Knob.y(), At.x(), At.y(), At.width(),
+                        At.height());
+            std::fflush(stdout);
+        });
+    }
     return App.exec();
 }
 
@@ -457,8 +473,8 @@ int main(int argc, char** argv)
     const QByteArray Mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (Mode == "--switch-on-worker-thread")
         return MakeSwitchOnWorkerThread(argc, argv);
-    if (Mode == "--hold-space")
-        return ShowForHoldingSpace(argc, argv);
+    if (Mode == "--hold-space" || Mode == "--motion")
+        return ShowForEndToEnd(argc, argv, Mode == "--motion");
     QApplication App(argc, argv);
     HostTest Suite;
     return QTest::qExec(&Suite, argc, argv);

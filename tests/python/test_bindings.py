@@ -150,6 +150,8 @@ class TestProperties(unittest.TestCase):
         (duoflip.TRoundDuoflip, "disabledColor", QColor("gray"), QColor("gray")),
         (duoflip.TRoundDuoflip, "sliderWidth", 40, 40),
         (duoflip.TRoundDuoflip, "sliderWidth", -3, 0),
+        (duoflip.TDuoflip, "animated", True, True),
+        (duoflip.TRoundDuoflip, "draggable", True, True),
     ]
 
     def test_read_and_write(self):
@@ -164,6 +166,17 @@ class TestProperties(unittest.TestCase):
                 switch = cls()
                 self.assertTrue(switch.setProperty(name, written))
                 self.assertEqual(getattr(switch, name)(), expected)
+
+    def test_motion_through_the_framework_setters(self):
+        switch = duoflip.TRoundDuoflip()
+        switch.SetAnimated(True)
+        switch.SetDraggable(True)
+        self.assertTrue(switch.Animated() and switch.animated())
+        self.assertTrue(switch.Draggable() and switch.draggable())
+        # Hidden, a change of state goes home at once.
+        switch.SetChecked(True)
+        self.assertFalse(switch.KnobMoving())
+        self.assertEqual(switch.KnobPlace(), 1.0)
 
     def test_system_colour_through_the_framework_setter(self):
         switch = duoflip.TDuoflip()

@@ -69,6 +69,8 @@ private slots:
         QCOMPARE(Mute->offColor(), QColor(255, 0, 255));
         QCOMPARE(Mute->sliderWidth(), 12);
         QCOMPARE(Mute->onText(), QStringLiteral("ON"));
+        QVERIFY(Mute->animated() && Mute->draggable());
+        QVERIFY(!Wifi->animated() && !Wifi->draggable());
     }
 
     void placesTheSwitchesAsTheFormDoes()

@@ -72,9 +72,11 @@ TNewSwitch ParseDomXml(const QString& Xml)
 
 // A new value for each Qt property of the switches, with what the switch needs for the
 // property to show (the on caption shows only while on, the radius only without the glass).
+// The motion flags change how the switch moves, not how it looks still.
 struct TEdit {
     QVariant Value;
     QVariantMap Before;
+    bool Shows = true;
 };
 
 const QMap<QByteArray, TEdit>& Edits()
@@ -94,6 +96,8 @@ const QMap<QByteArray, TEdit>& Edits()
         {"useThemes", {true, {}}},
         {"disabledColor", {QColor(0, 128, 0), {{"enabled", false}}}},
         {"sliderWidth", {40, {}}},
+        {"animated", {true, {}, false}},
+        {"draggable", {true, {}, false}},
     };
     return Table;
 }
@@ -220,7 +224,10 @@ private slots:
         QCOMPARE(Made->property(Property), Edit.Value);
         // Designer's property editor writes the property and asks for no repaint: the switch
         // repaints itself, and the change shows.
-        QVERIFY(Drawn() != Before);
+        if (Edit.Shows)
+            QVERIFY(Drawn() != Before);
+        else
+            QCOMPARE(Drawn(), Before);
         QTRY_COMPARE(Shown(), Drawn());
     }
 };

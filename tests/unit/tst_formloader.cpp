@@ -258,6 +258,7 @@ private slots:
         QTest::newRow("OnStartDrag") << QByteArray("    OnStartDrag = SwitchClick\n") << Texts;
         QTest::newRow("ParentShowHint and ShowHint") << QByteArray("    ParentShowHint = False\n    ShowHint = True\n") << Slider;
         QTest::newRow("TabStop and Visible") << QByteArray("    TabStop = False\n    Visible = False\n") << Glass;
+        QTest::newRow("Animated and Draggable") << QByteArray("    Animated = True\n    Draggable = True\n") << Glass;
         QTest::newRow("several events")
             << QByteArray("    OnClick = SwitchClick\n    OnMouseDown = SwitchMouse\n    OnMouseUp = SwitchMouse\n") << Texts;
     }
@@ -307,7 +308,7 @@ private slots:
              "    OnMouseDown = SwitchMouse\n    OnMouseMove = SwitchMouseMove\n    OnMouseUp = SwitchMouse\n"
              "    OnStartDock = SwitchClick\n    OnStartDrag = SwitchClick\n", "    OnText = "},
             {"    ParentShowHint = False\n    ShowHint = True\n", "    SliderColor = "},
-            {"    TabStop = False\n    Visible = False\n", "    GlassColor = "},
+            {"    TabStop = False\n    Visible = False\n    Animated = True\n    Draggable = True\n", "    GlassColor = "},
         };
         for (const auto& [Lines, Before] : Groups) {
             const qsizetype At = Text.indexOf(Before);
