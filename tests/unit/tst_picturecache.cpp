@@ -265,6 +265,24 @@ private slots:
         QCOMPARE(TestSupport::DifferenceBounds(S.Screen(), S.RenderDirect()), QRect());
     }
 
+    void aFrameOfTheKnobsWayIsNotTakenForTheStillPicture()
+    {
+        // While the knob slides, the screen shows frames that the still picture's key does
+        // not describe; a repaint asked for then, or once the knob has arrived, is not left out.
+        TSwitches S;
+        S.Form->repaint();
+        QVERIFY(S.Classic->PictureCurrent());
+        S.Classic->SetAnimated(true);
+        S.Classic->SetChecked(true);
+        QVERIFY(S.Classic->KnobMoving());
+        S.Form->repaint();
+        QVERIFY(!S.Classic->PictureCurrent());
+        QTRY_VERIFY(!S.Classic->KnobMoving());
+        QCoreApplication::processEvents();
+        QVERIFY(S.Classic->PictureCurrent());
+        QCOMPARE(TestSupport::DifferenceBounds(S.Screen(), S.RenderDirect()), QRect());
+    }
+
     void aSwitchPaintedOnlyInPartOnScreenIsRepaintedWhenAsked()
     {
         // Part of the screen's picture may then be older than the rest; asked to repaint,
