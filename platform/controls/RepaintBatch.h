@@ -1,9 +1,10 @@
-// Repaints asked for together, handed to Qt as one area per window. A focus move may mark
-// every control of a form for repainting; asked one by one, Qt merges the controls' rectangles
-// into its dirty and flush regions one at a time, and that merging of many small separate
-// rectangles costs more than painting them. One rectangle round them all repaints them, and
-// with them whatever else lies inside it: the window's background between them, and any
-// other widget there.
+// Repaints asked for together, handed to Qt when the batch ends. A focus move marks every
+// control of a form for repainting, while the look of few of them changes: a control whose
+// window already holds what it would paint now is left out. Many that remain are one area
+// per window: asked one by one, Qt merges the controls' rectangles into its dirty and flush
+// regions one at a time, and that merging of many small separate rectangles costs more than
+// painting them. One rectangle round them all repaints them, and with them whatever else lies
+// inside it: the window's background between them, and any other widget there.
 #pragma once
 
 #include <QPointer>
