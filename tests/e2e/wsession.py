@@ -18,6 +18,7 @@ import pwd
 import shutil
 import stat
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -27,18 +28,20 @@ OUTPUT = "HEADLESS-1"
 
 def as_user(command):
     """The command run as the unprivileged user, with no supplementary groups."""
-    return ["setpriv", "--reuid=" + USER, "--regid=" + str(pwd.getpwnam(USER).pw_gid), "--clear-groups",
-            *root_passage(), *command]
+    return ["setpriv", "--reuid=" + USER, "--regid=" + str(pwd.getpwnam(USER).pw_gid), "--clear-groups", *command]
 
 
-def root_passage():
-    """What the user needs to get past a root folder closed to other users. A root made by hand
-    for a chroot can be one (a folder from mktemp, mode 0700), and there the user's programs
-    could not even load their libraries: they then get to search and read past it, and nothing
-    more. A root open to all, as every installed system's is, gets nothing."""
-    if os.stat("/").st_mode & stat.S_IXOTH:
-        return []
-    return ["--inh-caps=+dac_read_search", "--ambient-caps=+dac_read_search"]
+def open_root_for_search():
+    """Lets other users search the root folder where it is closed to them. Every installed
+    system's root is open (mode 0755); a root made by hand for a chroot can be a folder from
+    mktemp (mode 0700), where no unprivileged program can even load its libraries, nor look up
+    a path through access(2), which ignores capabilities. Only the search bit is added, and only
+    there."""
+    mode = os.stat("/").st_mode
+    if not mode & stat.S_IXOTH:
+        print("wsession: the root folder is closed to other users; letting them search it",
+              file=sys.stderr)
+        os.chmod("/", stat.S_IMODE(mode) | stat.S_IXOTH)
 
 
 def wait_until(what, test, timeout=20.0, interval=0.05):
@@ -58,6 +61,7 @@ class WaylandSession:
 
     def __init__(self, width=1024, height=768, scale=1):
         self.scale = scale
+        open_root_for_search()
         user = pwd.getpwnam(USER)
         self.folder = tempfile.mkdtemp(prefix="duoflip-wayland-")
         os.chown(self.folder, user.pw_uid, user.pw_gid)
