@@ -18,9 +18,9 @@ import pwd
 import shutil
 import stat
 import subprocess
-import sys
 import tempfile
 import time
+import unittest
 
 USER = "nobody"
 OUTPUT = "HEADLESS-1"
@@ -31,17 +31,18 @@ def as_user(command):
     return ["setpriv", "--reuid=" + USER, "--regid=" + str(pwd.getpwnam(USER).pw_gid), "--clear-groups", *command]
 
 
-def open_root_for_search():
-    """Lets other users search the root folder where it is closed to them. Every installed
-    system's root is open (mode 0755); a root made by hand for a chroot can be a folder from
-    mktemp (mode 0700), where no unprivileged program can even load its libraries, nor look up
-    a path through access(2), which ignores capabilities. Only the search bit is added, and only
-    there."""
-    mode = os.stat("/").st_mode
-    if not mode & stat.S_IXOTH:
-        print("wsession: the root folder is closed to other users; letting them search it",
-              file=sys.stderr)
-        os.chmod("/", stat.S_IMODE(mode) | stat.S_IXOTH)
+def unavailable():
+    """Why this machine cannot run a compositor as an unprivileged user, or None. Every installed
+    system can; a root made by hand for a chroot may not: a root folder from mktemp (mode 0700)
+    keeps other users from loading any library, and a /dev bound without its /dev/shm leaves
+    the compositor no place for its buffers. Such a machine skips the Wayland tests, saying why,
+    rather than change its root or its devices."""
+    if not os.stat("/").st_mode & stat.S_IXOTH:
+        return "the root folder is closed to other users"
+    shm = os.stat("/dev/shm").st_mode if os.path.isdir("/dev/shm") else 0
+    if not (shm & stat.S_IWOTH and shm & stat.S_IXOTH):
+        return "/dev/shm is closed to other users"
+    return None
 
 
 def wait_until(what, test, timeout=20.0, interval=0.05):
@@ -61,7 +62,9 @@ class WaylandSession:
 
     def __init__(self, width=1024, height=768, scale=1):
         self.scale = scale
-        open_root_for_search()
+        reason = unavailable()
+        if reason:
+            raise unittest.SkipTest(f"no Wayland session as {USER} here: {reason}")
         user = pwd.getpwnam(USER)
         self.folder = tempfile.mkdtemp(prefix="duoflip-wayland-")
         os.chown(self.folder, user.pw_uid, user.pw_gid)
