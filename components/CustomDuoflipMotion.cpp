@@ -145,14 +145,13 @@ void TCustomDuoflip::PressKnob(int X)
 void TCustomDuoflip::DragKnob(int X)
 {
     TKnobMotion& M = *FMotion;
-    if (M.Press == TPress::Click && std::abs(std::int64_t(X) - M.PressX) < DragThreshold())
-        return;
     if (M.Press == TPress::Click) {
+        if (std::abs(std::int64_t(X) - M.PressX) < DragThreshold())
+            return;
         // The knob stops where it was on its way and follows the pointer from there.
         M.Press = TPress::Drag;
         M.Slide.Stop();
         M.PressPlace = KnobPlace();
-        M.Moving = true;
     }
     const std::int64_t Travel = KnobTravel();
     const double Moved = Travel > 0 ? double(std::int64_t(X) - M.PressX) / double(Travel) : 0.0;
