@@ -46,11 +46,22 @@ void TVectorPath::AddArc(std::int64_t X, std::int64_t Y, std::int64_t Width, std
 {
     if (Width <= 0 || Height <= 0 || !std::isfinite(StartAngle) || !std::isfinite(SweepAngle))
         return;
-    // The arc is made on its own, on the exact square, and then joined to the figure point by
-    // point, so that only the points that reach the painter are held in range. Qt's angles
-    // grow counter-clockwise on the screen, ours clockwise: both are negated.
+    // Qt's angles grow counter-clockwise on the screen, ours clockwise: both are negated.
     const QRectF Square(static_cast<double>(X), static_cast<double>(Y), static_cast<double>(Width),
                         static_cast<double>(Height));
+    // An arc's points all lie in its square, so an arc in a square inside the range, as every
+    // real one is, goes straight into the figure. Qt joins it to the figure's last point as
+    // ContinueFigure would: by a line only where the two differ.
+    if (Square.left() >= -VectorCoordinateLimit && Square.top() >= -VectorCoordinateLimit &&
+        Square.right() <= VectorCoordinateLimit && Square.bottom() <= VectorCoordinateLimit) {
+        if (!FFigureOpen)
+            FPath.arcMoveTo(Square, -StartAngle);
+        FFigureOpen = true;
+        FPath.arcTo(Square, -StartAngle, -SweepAngle);
+        return;
+    }
+    // Elsewhere the arc is made on its own, on the exact square, and then joined to the figure
+    // point by point, so that only the points that reach the painter are held in range.
     QPainterPath Arc;
     Arc.arcMoveTo(Square, -StartAngle);
     Arc.arcTo(Square, -StartAngle, -SweepAngle);

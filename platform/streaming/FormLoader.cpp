@@ -14,13 +14,6 @@ namespace Platform {
 
 namespace {
 
-// Names in a stored description match whatever their case. Folding keeps a name's length, so
-// names of other lengths, most of those compared, differ without a look at their letters.
-bool SameName(QStringView A, QStringView B)
-{
-    return A.size() == B.size() && A.compare(B, Qt::CaseInsensitive) == 0;
-}
-
 class TLoader final : public TLoadContext {
 public:
     TLoader(TForm& Form, const TClassInfo& FormClass, const TFieldTable& Fields)
@@ -35,7 +28,7 @@ public:
 
     QObject* FindComponent(const String& Name) const override
     {
-        if (FForm.objectName().compare(Name, Qt::CaseInsensitive) == 0)
+        if (SameName(FForm.objectName(), Name))
             return &FForm;
         // By a table of the names: every component read looks its own name up, so a scan
         // of all read so far would make loading quadratic.
@@ -201,7 +194,7 @@ void TLoader::Load(const TStoredObject& Root)
 {
     const String Path = StoredObjectPath(QString(), Root);
     try {
-        if (Root.ClassName.compare(FFormClass.ClassName(), Qt::CaseInsensitive) != 0)
+        if (!SameName(Root.ClassName, FFormClass.ClassName()))
             throw EReadError(Path, Root.Place, QStringLiteral("the description is of a %1, not a %2")
                                                    .arg(Root.ClassName, FFormClass.ClassName()));
         FForm.setObjectName(Root.Name);

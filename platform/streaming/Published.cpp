@@ -19,13 +19,33 @@ std::vector<const TPropInfo*> TClassInfo::AllProperties() const
     return All;
 }
 
+bool SameName(QStringView A, QStringView B)
+{
+    // Folding keeps a name's length, so names of other lengths, most of those compared,
+    // differ without a look at their letters. Names are identifiers, ASCII in practice: their
+    // letters are folded here, a letter at a time, which settles most pairs at the first one;
+    // a pair with any other character goes to Qt's full comparison.
+    if (A.size() != B.size())
+        return false;
+    for (qsizetype I = 0; I < A.size(); ++I) {
+        const char16_t X = A[I].unicode();
+        const char16_t Y = B[I].unicode();
+        if (X == Y)
+            continue;
+        if (X >= 0x80 || Y >= 0x80)
+            return A.compare(B, Qt::CaseInsensitive) == 0;
+        const char16_t Folded = X | 0x20;
+        if (Folded != (Y | 0x20) || Folded < u'a' || Folded > u'z')
+            return false;
+    }
+    return true;
+}
+
 const TPropInfo* TClassInfo::FindProperty(QStringView Name) const
 {
-    // The length first: a form names some twenty properties of each of its controls, and
-    // most of a class's names differ from the one sought in length already.
     for (const TClassInfo* C = this; C; C = C->FParent)
         for (const TPropInfo& P : C->FProperties)
-            if (P.Name.size() == Name.size() && QStringView(P.Name).compare(Name, Qt::CaseInsensitive) == 0)
+            if (SameName(P.Name, Name))
                 return &P;
     return nullptr;
 }
@@ -34,7 +54,7 @@ const TMethodInfo* TClassInfo::FindMethod(QStringView Name) const
 {
     for (const TClassInfo* C = this; C; C = C->FParent)
         for (const TMethodInfo& M : C->FMethods)
-            if (QStringView(M.Name).compare(Name, Qt::CaseInsensitive) == 0)
+            if (SameName(M.Name, Name))
                 return &M;
     return nullptr;
 }
@@ -97,7 +117,7 @@ void RegisterClass(const TClassInfo& Class)
 const TClassInfo* FindClass(const String& ClassName)
 {
     for (const TClassInfo* C : Registry())
-        if (C->ClassName().compare(ClassName, Qt::CaseInsensitive) == 0)
+        if (SameName(C->ClassName(), ClassName))
             return C;
     return nullptr;
 }

@@ -472,6 +472,43 @@ private slots:
                 MenuRecord.Children[1].Properties.back().Value == TStoredValue{TStoredIdent{"ItemClick"}});
     }
 
+    void namesMatchInAnyCase_data()
+    {
+        QTest::addColumn<QString>("A");
+        QTest::addColumn<QString>("B");
+        QTest::addColumn<bool>("Same");
+        QTest::newRow("same spelling") << "OnColor" << "OnColor" << true;
+        QTest::newRow("other case") << "OnColor" << "ONcolor" << true;
+        QTest::newRow("other letter") << "OnColor" << "OnColour" << false;
+        QTest::newRow("same length, other letter") << "Radius" << "Radiux" << false;
+        QTest::newRow("digit and underscore") << "Duoflip_1" << "DUOFLIP_1" << true;
+        // Characters 32 apart that are not a letter and its other case.
+        QTest::newRow("@ and `") << "A@" << "A`" << false;
+        QTest::newRow("[ and {") << "A[" << "A{" << false;
+        QTest::newRow("_ and DEL") << "A_" << "A\x7f" << false;
+        // Beyond ASCII, Unicode's case folding decides: the Kelvin sign folds to k.
+        QTest::newRow("Kelvin sign") << "\u212Aey" << "key" << true;
+        QTest::newRow("accented letters") << "Caf\u00e9" << "CAF\u00c9" << true;
+        QTest::newRow("accented and plain") << "Caf\u00e9" << "Cafe" << false;
+        QTest::newRow("empty") << "" << "" << true;
+    }
+    void namesMatchInAnyCase()
+    {
+        QFETCH(QString, A);
+        QFETCH(QString, B);
+        QFETCH(bool, Same);
+        QCOMPARE(SameName(A, B), Same);
+        QCOMPARE(SameName(B, A), Same);
+        QCOMPARE(SameName(A, B), A.compare(B, Qt::CaseInsensitive) == 0);
+    }
+    void storedPropertyNamesMatchInAnyCase()
+    {
+        TTestForm Form;
+        ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(),
+                          ReadTextForm(WithReplaced("Radius = 4", "rADIUS = 7")));
+        QCOMPARE(Form.Duoflip1->Radius(), std::uint8_t(7));
+    }
+
     void badDescriptions_data()
     {
         QTest::addColumn<QByteArray>("Text");
