@@ -1,5 +1,7 @@
 #include "Cursors.h"
 
+#include "Names.h"
+
 #include <array>
 
 namespace Platform {
@@ -51,10 +53,8 @@ const NamedCursor* Find(TCursor Cursor)
 
 std::optional<TCursor> IdentToCursor(const String& Ident)
 {
-    // Stored descriptions are written by people too, and the language they come from does
-    // not tell identifiers apart by case.
     for (const NamedCursor& C : Cursors)
-        if (Ident.compare(QLatin1String(C.Name), Qt::CaseInsensitive) == 0)
+        if (SameName(Ident, QLatin1String(C.Name)))
             return C.Value;
     return std::nullopt;
 }

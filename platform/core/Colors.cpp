@@ -1,5 +1,7 @@
 #include "Colors.h"
 
+#include "Names.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -123,10 +125,8 @@ TColor ColorToRGB(TColor Color)
 
 std::optional<TColor> IdentToColor(const String& Ident)
 {
-    // Names of another length differ without a look at their letters: a stored form names a
-    // colour in most of its controls' colour properties.
     for (const NamedColor& C : ColorNames)
-        if (const QLatin1String Name(C.Name); Name.size() == Ident.size() && Ident.compare(Name, Qt::CaseInsensitive) == 0)
+        if (SameName(Ident, QLatin1String(C.Name)))
             return C.Value;
     return std::nullopt;
 }

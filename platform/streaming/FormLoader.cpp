@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Forms.h"
+#include "Names.h"
 #include "PublishedPlatform.h"
 
 #include <QFile>

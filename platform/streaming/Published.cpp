@@ -1,6 +1,7 @@
 #include "Published.h"
 
 #include "Colors.h"
+#include "Names.h"
 
 namespace Platform {
 
@@ -17,28 +18,6 @@ std::vector<const TPropInfo*> TClassInfo::AllProperties() const
     for (const TPropInfo& P : FProperties)
         All.push_back(&P);
     return All;
-}
-
-bool SameName(QStringView A, QStringView B)
-{
-    // Folding keeps a name's length, so names of other lengths, most of those compared,
-    // differ without a look at their letters. Names are identifiers, ASCII in practice: their
-    // letters are folded here, a letter at a time, which settles most pairs at the first one;
-    // a pair with any other character goes to Qt's full comparison.
-    if (A.size() != B.size())
-        return false;
-    for (qsizetype I = 0; I < A.size(); ++I) {
-        const char16_t X = A[I].unicode();
-        const char16_t Y = B[I].unicode();
-        if (X == Y)
-            continue;
-        if (X >= 0x80 || Y >= 0x80)
-            return A.compare(B, Qt::CaseInsensitive) == 0;
-        const char16_t Folded = X | 0x20;
-        if (Folded != (Y | 0x20) || Folded < u'a' || Folded > u'z')
-            return false;
-    }
-    return true;
 }
 
 const TPropInfo* TClassInfo::FindProperty(QStringView Name) const

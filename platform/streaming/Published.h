@@ -99,9 +99,6 @@ struct TPropInfo {
     std::function<bool(const TPersistent&)> SubStored{};
 };
 
-// Published names (classes, properties, methods, components) match whatever their case.
-bool SameName(QStringView A, QStringView B);
-
 // The published face of the C++ class C. A class of the framework's own layers or of a program
 // declares a static ClassInfo(); a class whose header hosts include cannot name TClassInfo,
 // whose header they do not get, so its face is a specialization of this, declared beside its

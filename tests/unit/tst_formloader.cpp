@@ -1,6 +1,7 @@
 // Building forms from stored descriptions and storing them back: the demo's layout end to
 // end, the storing rules, and every kind of bad description.
 #include "FormLoader.h"
+#include "Names.h"
 #include "PublishedPlatform.h"
 #include "PublishedSwitches.h"
 #include "Main.h"
