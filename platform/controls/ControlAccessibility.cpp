@@ -87,11 +87,12 @@ QAccessibleInterface* ControlAccessibleFactory(const QString&, QObject* Object)
 
 void InstallAccessibleFactory()
 {
-    static bool Installed = false;
-    if (Installed)
-        return;
-    Installed = true;
     QAccessible::installFactory(ControlAccessibleFactory);
+}
+
+void RemoveAccessibleFactory()
+{
+    QAccessible::removeFactory(ControlAccessibleFactory);
 }
 
 void TWinControl::AccessibleCheckedChanged()

@@ -5,8 +5,10 @@
 
 namespace Platform {
 
-// Installs, once per program, the factory that gives every control that is not a window its
-// accessible interface. Windows keep Qt's own, which reports them as windows with their title.
+// Installs the factory that gives every control that is not a window its accessible
+// interface, for as long as there are controls. Windows keep Qt's own, which reports them as
+// windows with their title. Qt asks each factory in turn; this one answers for controls only.
 void InstallAccessibleFactory();
+void RemoveAccessibleFactory();
 
 } // namespace Platform

@@ -55,74 +55,69 @@ bool IsMouseInput(QEvent::Type Type)
         || Type == QEvent::MouseButtonDblClick || Type == QEvent::MouseMove;
 }
 
-bool HasControlAncestorBelow(const QWidget* Widget, const QWidget* Root)
+// The focus widget a control's departure already told its window of: when that widget is a
+// control arriving right after, the window has heard of the move once and needs no second
+// notification. Read and cleared by every control's focus event.
+QPointer<QWidget> NotifiedWithFocus;
+
+// The outermost controls below Root, also those that stand in plain widgets (group boxes,
+// layouts) rather than directly in a control: each passes the notification on to its own.
+// The walk reads children() itself rather than asking findChildren: a widget that is
+// deleting its children holds empty places for those already gone, and a subtree being
+// deleted is skipped. The controls are gathered first, since handlers may delete any.
+void GatherOutermostControls(const QObject& Root, std::vector<QPointer<TWinControl>>& Controls)
 {
-    for (const QWidget* P = Widget->parentWidget(); P && P != Root; P = P->parentWidget())
-        if (qobject_cast<const TWinControl*>(P))
-            return true;
-    return false;
+    const QObjectList Children = Root.children();
+    for (QObject* Child : Children) {
+        if (!Child || !Child->isWidgetType())
+            continue;
+        if (auto* Control = qobject_cast<TWinControl*>(Child))
+            Controls.emplace_back(Control);
+        else
+            GatherOutermostControls(*Child, Controls);
+    }
 }
 
-// Passes the focus notification to the outermost controls below Root, also to those that
-// stand in plain widgets (group boxes, layouts) rather than directly in a control.
-void NotifyOutermostControls(const QWidget* Root)
+void NotifyOutermostControls(const QWidget& Root)
 {
-    for (TWinControl* Control : Root->findChildren<TWinControl*>())
-        if (!HasControlAncestorBelow(Control, Root))
+    std::vector<QPointer<TWinControl>> Controls;
+    GatherOutermostControls(Root, Controls);
+    for (const QPointer<TWinControl>& Control : Controls)
+        if (Control)
             Control->BroadcastFocusChanged();
 }
 
 // The form-wide focus notification for a window: the window, when it is a control, passes
-// it down; otherwise every outermost control of the window gets it.
-void NotifyFocusChanged(QWidget* Window)
+// it down; otherwise every outermost control of the window gets it. The controls that
+// repaint for it repaint as one area, however many they are.
+void NotifyFocusChanged(QWidget& Window)
 {
-    if (auto* Root = qobject_cast<TWinControl*>(Window))
+    const TRepaintBatch Batch;
+    if (auto* Root = qobject_cast<TWinControl*>(&Window))
         Root->BroadcastFocusChanged();
     else
         NotifyOutermostControls(Window);
 }
 
-void ConnectFocusNotification()
-{
-    auto* App = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!App)
-        return;
-    QObject::connect(App, &QApplication::focusChanged, App, [](QWidget*, QWidget* Now) {
-        // Qt names the widget that lost the focus even when a handler of its focus-out
-        // event deleted it; the one remembered here is null then.
-        static QPointer<QWidget> Focused;
-        QWidget* Old = Focused;
-        Focused = Now;
-        // Signals are no message handler's business: errors raised by the controls' handlers
-        // are caught and shown here, as everywhere else.
-        try {
-            // The controls that repaint for it repaint as one area, however many they are.
-            const TRepaintBatch Batch;
-            QWidget* OldWindow = Old ? Old->window() : nullptr;
-            QWidget* NowWindow = Now ? Now->window() : nullptr;
-            if (OldWindow)
-                NotifyFocusChanged(OldWindow);
-            if (NowWindow && NowWindow != OldWindow)
-                NotifyFocusChanged(NowWindow);
-        } catch (...) {
-            HandleException(std::current_exception());
-        }
-    });
-}
+// What every control needs of the application it lives in, arranged by the first control
+// and taken back with the last, so that a host's application is left as it was once no
+// control is left: the design record lists each and why it is safe.
+int LiveControls = 0;
 
-// What every control needs of the application it lives in, arranged by the first control of
-// each application object: a host has no application object of ours to do it.
 void PrepareApplication()
 {
-    static QPointer<QCoreApplication> PreparedFor;
-    if (!QCoreApplication::instance() || PreparedFor == QCoreApplication::instance())
+    if (LiveControls++ > 0)
         return;
-    PreparedFor = QCoreApplication::instance();
-    ConnectFocusNotification();
     InstallAccessibleFactory();
     InstallPressFocusFilter();
-    // A held space bar must flip a switch once, at its release.
-    UseDetectableAutoRepeat();
+}
+
+void ReleaseApplication()
+{
+    if (--LiveControls > 0)
+        return;
+    RemovePressFocusFilter();
+    RemoveAccessibleFactory();
 }
 
 } // namespace
@@ -155,6 +150,8 @@ TWinControl::~TWinControl()
         std::erase(P->FTabList, this);
     if (QWidget* P = parentWidget())
         TParentResizeWatch::Remove(*P, *this);
+    KeyHoldEnds(*this);
+    ReleaseApplication();
 }
 
 // ---- bounds, parent, text, font, colour ----
@@ -443,7 +440,7 @@ void TWinControl::WMWindowPosChanged() {}
 
 void TWinControl::CMFocusChanged()
 {
-    NotifyOutermostControls(this);
+    NotifyOutermostControls(*this);
 }
 
 void TWinControl::CMMouseLeave() {}
@@ -620,6 +617,8 @@ void TWinControl::mouseMoveEvent(QMouseEvent* Event)
 
 void TWinControl::keyPressEvent(QKeyEvent* Event)
 {
+    if (!Event->isAutoRepeat())
+        KeyHoldBegins(*this, Event->key());
     const TShiftState Shift = KeyShiftState(*Event);
     std::uint16_t Key = VirtualKeyOf(Event->key());
     const TAliveGuard Guard(this);
@@ -645,6 +644,7 @@ void TWinControl::keyReleaseEvent(QKeyEvent* Event)
     // Holding a key down makes Qt repeat the release too; only the real release counts.
     if (Event->isAutoRepeat())
         return;
+    KeyHoldEnds(*this, Event->key());
     const TShiftState Shift = KeyShiftState(*Event);
     std::uint16_t Key = VirtualKeyOf(Event->key());
     KeyUp(Key, Shift);
@@ -653,6 +653,10 @@ void TWinControl::keyReleaseEvent(QKeyEvent* Event)
 void TWinControl::focusInEvent(QFocusEvent* Event)
 {
     QWidget::focusInEvent(Event);
+    const bool Notified = NotifiedWithFocus == this;
+    NotifiedWithFocus = nullptr;
+    if (!Notified)
+        NotifyFocusChanged(*window());
     if (SettingFocus == this) {
         ++FFocusMoves;
         FocusArrived = true;
@@ -672,9 +676,21 @@ void TWinControl::focusInEvent(QFocusEvent* Event)
 void TWinControl::focusOutEvent(QFocusEvent* Event)
 {
     QWidget::focusOutEvent(Event);
+    NotifiedWithFocus = nullptr;
     ++FFocusMoves;
+    KeyHoldEnds(*this);
+    // OnExit may delete the control, or its window.
+    const QPointer<QWidget> Window = window();
     if (OnExit)
         OnExit(this);
+    if (!Window)
+        return;
+    NotifyFocusChanged(*Window);
+    // Qt has already given the focus to the next widget. When that is a control of the same
+    // window, its arrival, which follows, finds the window told.
+    QWidget* Now = QApplication::focusWidget();
+    if (Now && Now->window() == Window)
+        NotifiedWithFocus = Now;
 }
 
 void TWinControl::leaveEvent(QEvent* Event)

@@ -1,15 +1,29 @@
 // Holding a key down on X11 makes the server repeat it as a release and a press, both with the
 // same time stamp. Qt marks such a pair as a repeat only when it finds the press already
-// queued behind the release, which it often does not, so a held space bar would flip a switch
-// over and over. Asking the server for detectable auto-repeat (an XKB option of each client)
-// makes it send repeated presses alone, and the one release when the key goes up.
+// queued behind the release, which a busy program often does not, so a held space bar would
+// flip a switch over and over. Detectable auto-repeat (an XKB option of each client) makes the
+// server send repeated presses alone, and the one release when the key goes up.
+//
+// The option is the whole program's, and Qt's own widgets rely on the release and press
+// pairs to mark repeats (a QShortcut that does not repeat, a key handler that ignores
+// repeats). So it is asked for only while a key is held on a control, and the program's own
+// setting comes back when the control's last held key goes up, the control loses the focus
+// or is deleted.
 #pragma once
+
+class QWidget;
 
 namespace Platform {
 
-// Asks for detectable auto-repeat when the application runs on X11 and the library was built
-// with X11 support (DUOFLIP_X11); elsewhere (Wayland repeats keys in the client and marks
-// them) does nothing.
-void UseDetectableAutoRepeat();
+// A press that is not a repeat reached Control: from now on, on X11, the server reports the
+// key's repeats as presses alone. Elsewhere (Wayland repeats keys in the client and marks
+// them; builds without X11 support) nothing happens.
+void KeyHoldBegins(const QWidget& Control, int Key);
+
+// The key's real release reached Control.
+void KeyHoldEnds(const QWidget& Control, int Key);
+
+// Control lost the focus or is going: none of its keys is held any more.
+void KeyHoldEnds(const QWidget& Control);
 
 } // namespace Platform

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
@@ -38,8 +39,20 @@ void TParentResizeWatch::Add(QWidget& Parent, TWinControl& Control)
 
 void TParentResizeWatch::Remove(QWidget& Parent, TWinControl& Control)
 {
-    if (TParentResizeWatch* Watch = Watches().value(&Parent))
-        Watch->FControls.remove(&Control);
+    TParentResizeWatch* Watch = Watches().value(&Parent);
+    if (!Watch)
+        return;
+    Watch->FControls.remove(&Control);
+    // A widget with no control left in it is watched no more.
+    if (Watch->FControls.isEmpty()) {
+        Watches().remove(&Parent);
+        Parent.removeEventFilter(Watch);
+        // A handler of the resize being passed on may have removed the last control.
+        if (Watch->FDispatching)
+            Watch->deleteLater();
+        else
+            delete Watch;
+    }
 }
 
 bool TParentResizeWatch::eventFilter(QObject* Watched, QEvent* Event)
@@ -55,11 +68,12 @@ bool TParentResizeWatch::eventFilter(QObject* Watched, QEvent* Event)
         Controls.reserve(Ordered.size());
         for (const auto& Entry : Ordered)
             Controls.emplace_back(Entry.second);
+        const QScopedValueRollback Dispatching(FDispatching, true);
         for (const QPointer<TWinControl>& Control : Controls)
             if (Control && Control->parentWidget() == Watched)
                 Control->eventFilter(Watched, Event);
     }
-    return QObject::eventFilter(Watched, Event);
+    return false;
 }
 
 } // namespace Platform

@@ -16,7 +16,8 @@ class TWinControl;
 class TParentResizeWatch final : public QObject {
 public:
     static void Add(QWidget& Parent, TWinControl& Control);
-    // Also when the control dies, so that a new one at its address is not taken for it.
+    // Also when the control dies, so that a new one at its address is not taken for it. The
+    // last control's removal ends the watch: the host's widget is left as it was.
     static void Remove(QWidget& Parent, TWinControl& Control);
 
 protected:
@@ -30,6 +31,7 @@ private:
     // same on every run.
     QHash<TWinControl*, quint64> FControls;
     quint64 FArrivals = 0;
+    bool FDispatching = false;
 };
 
 } // namespace Platform

@@ -84,15 +84,22 @@ protected:
     }
 };
 
+QPointer<QObject> Filter;
+
 } // namespace
 
 void InstallPressFocusFilter()
 {
-    static QPointer<QObject> Filter;
     if (Filter || !qApp)
         return;
     Filter = new TPressFocusFilter(qApp);
     qApp->installEventFilter(Filter);
+}
+
+void RemovePressFocusFilter()
+{
+    GiveBack();
+    delete Filter;
 }
 
 void PressArrived(const QWidget& Control)

@@ -9,9 +9,13 @@ class QWidget;
 
 namespace Platform {
 
-// Watches the presses of the application; called for every new control, it acts once per
-// application object.
+// Watches the presses of the application, from the first control on; a second call while it
+// watches does nothing.
 void InstallPressFocusFilter();
+
+// Stops watching, once the last control is gone; the application's events then pass as if
+// no control had ever been made.
+void RemovePressFocusFilter();
 
 // The press is arriving at Control: gives back what its policy lent to the press's travel.
 void PressArrived(const QWidget& Control);

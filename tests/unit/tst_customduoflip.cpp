@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "TestSupport.h"
 
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointingDevice>
@@ -23,6 +24,7 @@ class ProbeSwitch : public TCustomDuoflip {
 public:
     using TCustomDuoflip::TCustomDuoflip;
     int Invalidations = 0;
+    int FocusNotifications = 0;
     int Paints = 0;
     int TextChanges = 0;
     // Whether the window was enabled at each invalidation.
@@ -40,6 +42,11 @@ public:
 protected:
     void Paint() override { ++Paints; }
     void TextChanged() override { ++TextChanges; }
+    void CMFocusChanged() override
+    {
+        ++FocusNotifications;
+        TCustomDuoflip::CMFocusChanged();
+    }
 };
 
 // Which watched widgets got a paint event that covered their whole area.
@@ -488,6 +495,43 @@ private slots:
         QVERIFY(Second->Invalidations > C);
         QCoreApplication::processEvents();
         QVERIFY(!Painted.WholeArea.contains(Second));
+    }
+
+    // The form hears of each move of the focus that a control takes part in once, however
+    // the focus leaves and arrives; a move between two of the host's own widgets is theirs.
+    void eachFocusMoveNotifiesEveryControlOnce()
+    {
+        Fixture F;
+        auto* Second = new ProbeSwitch(F.Form.get());
+        Second->SetParent(F.Form.get());
+        Second->SetBounds(100, 10, 75, 25);
+        auto* Edit = new QLineEdit(F.Form.get());
+        auto* OtherEdit = new QLineEdit(F.Form.get());
+        Edit->setGeometry(100, 100, 80, 20);
+        OtherEdit->setGeometry(100, 130, 80, 20);
+        Edit->show();
+        OtherEdit->show();
+        struct TMove {
+            const char* Name;
+            QWidget* To;
+            int Notifications;
+        };
+        const TMove Moves[] = {
+            {"control to switch", F.Switch, 1},
+            {"switch to switch", Second, 1},
+            {"switch to a host's widget", Edit, 1},
+            {"between the host's widgets", OtherEdit, 0},
+            {"host's widget to switch", F.Switch, 1},
+            {"switch to control", F.Other, 1},
+        };
+        for (const TMove& Move : Moves) {
+            const int A = F.Switch->FocusNotifications, B = Second->FocusNotifications;
+            Move.To->setFocus();
+            QTRY_VERIFY2(Move.To->hasFocus(), Move.Name);
+            QCoreApplication::processEvents();
+            QVERIFY2(F.Switch->FocusNotifications - A == Move.Notifications, Move.Name);
+            QVERIFY2(Second->FocusNotifications - B == Move.Notifications, Move.Name);
+        }
     }
 
     void enabledChangeInvalidatesFirst()
