@@ -18,6 +18,8 @@ packages=(
   # The package test: readelf and nm, the Debian packages' shared-library dependencies
   # (cpack runs file and dpkg-shlibdeps), and Debian's own checker of the packages.
   binutils file dpkg-dev lintian
+  # The library's ABI, compared with the baseline kept in package/abi.
+  abigail-tools
 )
 
 missing=()

@@ -200,6 +200,14 @@ print("designer form ok:", uic.size)
 PY
 fi
 
+# Debian's packages install under /usr; a build configured for another prefix (CMake's default
+# /usr/local, as a plain "cmake -S . -B build" makes) would put their files in the wrong places.
+configured_prefix=$(cached CMAKE_INSTALL_PREFIX)
+if [ "$configured_prefix" != /usr ]; then
+  echo "== Debian packages: left out, the build is configured for $configured_prefix, not /usr (the presets configure /usr)"
+  exit 0
+fi
+
 echo "== Debian packages"
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1) ||
   { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
