@@ -1,6 +1,7 @@
 #include "CustomDuoflip.h"
 
 #include "AliveGuard.h"
+#include "InputMapping.h"
 #include "KnobMotion.h"
 #include "PictureCache.h"
 
@@ -10,14 +11,6 @@
 namespace Korvane_Duoflip {
 
 using namespace Platform;
-
-namespace {
-
-// The virtual key codes of the space bar and of Escape, as the key handlers receive them.
-constexpr std::uint16_t VirtualKeySpace = 32;
-constexpr std::uint16_t VirtualKeyEscape = 0x1B;
-
-} // namespace
 
 TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
     : TCustomControl(AOwner)

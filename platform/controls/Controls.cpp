@@ -617,10 +617,11 @@ void TWinControl::mouseMoveEvent(QMouseEvent* Event)
 
 void TWinControl::keyPressEvent(QKeyEvent* Event)
 {
-    if (!Event->isAutoRepeat())
-        KeyHoldBegins(*this, Event->key());
     const TShiftState Shift = KeyShiftState(*Event);
     std::uint16_t Key = VirtualKeyOf(Event->key());
+    // A held space bar must come up once however long it is held.
+    if (Key == VirtualKeySpace && !Event->isAutoRepeat() && hasFocus())
+        KeyHoldBegins(*this, Event->key());
     const TAliveGuard Guard(this);
     KeyDown(Key, Shift);
     // F1 alone asks for help, once however long it is held, unless a key handler took the
@@ -655,8 +656,13 @@ void TWinControl::focusInEvent(QFocusEvent* Event)
     QWidget::focusInEvent(Event);
     const bool Notified = NotifiedWithFocus == this;
     NotifiedWithFocus = nullptr;
-    if (!Notified)
+    if (!Notified) {
+        // A control's handler of the notification may delete this one.
+        const TAliveGuard Guard(this);
         NotifyFocusChanged(*window());
+        if (!Guard.Alive())
+            return;
+    }
     if (SettingFocus == this) {
         ++FFocusMoves;
         FocusArrived = true;
@@ -679,10 +685,15 @@ void TWinControl::focusOutEvent(QFocusEvent* Event)
     NotifiedWithFocus = nullptr;
     ++FFocusMoves;
     KeyHoldEnds(*this);
-    // OnExit may delete the control, or its window.
+    // OnExit may delete the control, or its window. An error it raises is shown, and the
+    // window still hears that the focus left.
     const QPointer<QWidget> Window = window();
-    if (OnExit)
-        OnExit(this);
+    try {
+        if (OnExit)
+            OnExit(this);
+    } catch (...) {
+        HandleException(std::current_exception());
+    }
     if (!Window)
         return;
     NotifyFocusChanged(*Window);

@@ -19,8 +19,11 @@ TShiftState MouseShiftState(const QMouseEvent& Event);
 // Modifier keys and the mouse buttons held while a key goes down or up.
 TShiftState KeyShiftState(const QKeyEvent& Event);
 std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton Button);
-// The virtual key code of F1, which asks for help.
+// Virtual key codes the framework and its controls act on: F1 asks for help; the space bar
+// acts at its release on the control that has the focus, as on a button; Escape cancels.
 inline constexpr std::uint16_t VirtualKeyHelp = 0x70;
+inline constexpr std::uint16_t VirtualKeySpace = 0x20;
+inline constexpr std::uint16_t VirtualKeyEscape = 0x1B;
 
 // The 16-bit virtual key code of a Qt key; 0 for keys without one.
 std::uint16_t VirtualKeyOf(int Key);

@@ -4,8 +4,6 @@
 
 #include <QGuiApplication>
 
-#include <algorithm>
-#include <vector>
 
 #if DUOFLIP_HAVE_X11
 #include <xcb/xcb.h>
@@ -35,30 +33,44 @@ xcb_connection_t* X11Connection()
     return X11 ? X11->connection() : nullptr;
 }
 
-// Asks the server for the option's state, changing it first when Change: the reply carries
-// the flags as they are once the request is done.
-bool PerClientDetectable(xcb_connection_t* Connection, bool Change, bool On)
+// Turns the option on for a hold, and answers whether it was off before (and so is to be
+// turned off again at the hold's end). Both requests go out at once: the first reads the
+// option as the program has it, the second turns it on; each reply carries the flags as they
+// are once its request is done. Qt agreed the extension's version on its connection when it
+// started, where the server has it.
+bool TurnOn(xcb_connection_t* Connection)
 {
-    // Qt has already agreed the extension's version on this connection; saying it again is
-    // what the protocol asks of a client before its first XKB request, and harmless.
-    std::free(xcb_xkb_use_extension_reply(Connection, xcb_xkb_use_extension(Connection, 1, 0), nullptr));
-    xcb_xkb_per_client_flags_reply_t* Reply = xcb_xkb_per_client_flags_reply(
-        Connection,
-        xcb_xkb_per_client_flags(Connection, XCB_XKB_ID_USE_CORE_KBD, Change ? Detectable : 0,
-                                 On ? Detectable : 0, 0, 0, 0),
-        nullptr);
-    const bool Now = Reply && (Reply->value & Detectable);
-    std::free(Reply);
-    return Now;
+    const xcb_query_extension_reply_t* Xkb = xcb_get_extension_data(Connection, &xcb_xkb_id);
+    if (!Xkb || !Xkb->present)
+        return false;
+    const auto Read = xcb_xkb_per_client_flags(Connection, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 0, 0, 0);
+    const auto Set =
+        xcb_xkb_per_client_flags(Connection, XCB_XKB_ID_USE_CORE_KBD, Detectable, Detectable, 0, 0, 0);
+    const auto On = [Connection](xcb_xkb_per_client_flags_cookie_t Cookie) {
+        xcb_xkb_per_client_flags_reply_t* Reply = xcb_xkb_per_client_flags_reply(Connection, Cookie, nullptr);
+        const bool Result = Reply && (Reply->value & Detectable);
+        std::free(Reply);
+        return Result;
+    };
+    const bool Before = On(Read);
+    const bool After = On(Set);
+    return !Before && After;
+}
+
+void TurnOff(xcb_connection_t* Connection)
+{
+    const auto Set = xcb_xkb_per_client_flags(Connection, XCB_XKB_ID_USE_CORE_KBD, Detectable, 0, 0, 0, 0);
+    xcb_discard_reply(Connection, Set.sequence);
+    xcb_flush(Connection);
 }
 
 #endif
 
-// The control the held keys were pressed on, the keys, and whether the option was turned on
-// for them (and is to be turned off again).
+// The control the held key was pressed on, the key, and whether the option was turned on
+// for it (and is to be turned off again).
 struct THold {
     const QWidget* Control = nullptr;
-    std::vector<int> Keys;
+    int Key = 0;
     bool TurnedOn = false;
 };
 
@@ -69,7 +81,7 @@ void EndHold()
 #if DUOFLIP_HAVE_X11
     if (Hold.TurnedOn)
         if (xcb_connection_t* Connection = X11Connection())
-            PerClientDetectable(Connection, true, false);
+            TurnOff(Connection);
 #endif
     Hold = {};
 }
@@ -78,30 +90,22 @@ void EndHold()
 
 void KeyHoldBegins(const QWidget& Control, int Key)
 {
-    if (Hold.Control != &Control)
-        EndHold();
-    if (std::find(Hold.Keys.begin(), Hold.Keys.end(), Key) != Hold.Keys.end())
+    if (Hold.Control == &Control && Hold.Key == Key)
         return;
-    const bool First = Hold.Keys.empty();
+    EndHold();
     Hold.Control = &Control;
-    Hold.Keys.push_back(Key);
+    Hold.Key = Key;
 #if DUOFLIP_HAVE_X11
     // Asked before the server's first repeat, which follows the press by its repeat delay.
     // A host that asked for the option itself keeps it.
-    if (First)
-        if (xcb_connection_t* Connection = X11Connection(); Connection && !PerClientDetectable(Connection, false, false))
-            Hold.TurnedOn = PerClientDetectable(Connection, true, true);
-#else
-    (void)First;
+    if (xcb_connection_t* Connection = X11Connection())
+        Hold.TurnedOn = TurnOn(Connection);
 #endif
 }
 
 void KeyHoldEnds(const QWidget& Control, int Key)
 {
-    if (Hold.Control != &Control)
-        return;
-    std::erase(Hold.Keys, Key);
-    if (Hold.Keys.empty())
+    if (Hold.Control == &Control && Hold.Key == Key)
         EndHold();
 }
 

@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QPointer>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
@@ -43,36 +42,45 @@ void TParentResizeWatch::Remove(QWidget& Parent, TWinControl& Control)
     if (!Watch)
         return;
     Watch->FControls.remove(&Control);
-    // A widget with no control left in it is watched no more.
-    if (Watch->FControls.isEmpty()) {
-        Watches().remove(&Parent);
-        Parent.removeEventFilter(Watch);
-        // A handler of the resize being passed on may have removed the last control.
-        if (Watch->FDispatching)
-            Watch->deleteLater();
-        else
-            delete Watch;
-    }
+    // A widget with no control left in it is watched no more; while the watch passes a
+    // resize on, it goes once that is done.
+    if (Watch->FControls.isEmpty() && !Watch->FDispatching)
+        Watch->Retire(Parent);
+}
+
+void TParentResizeWatch::Retire(QWidget& Parent)
+{
+    Watches().remove(&Parent);
+    Parent.removeEventFilter(this);
+    delete this;
 }
 
 bool TParentResizeWatch::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::Resize) {
-        std::vector<std::pair<quint64, TWinControl*>> Ordered;
-        Ordered.reserve(std::size_t(FControls.size()));
-        for (auto It = FControls.cbegin(); It != FControls.cend(); ++It)
-            Ordered.emplace_back(It.value(), It.key());
-        std::sort(Ordered.begin(), Ordered.end());
-        // A control's handler may add, remove or delete controls meanwhile.
-        std::vector<QPointer<TWinControl>> Controls;
-        Controls.reserve(Ordered.size());
-        for (const auto& Entry : Ordered)
-            Controls.emplace_back(Entry.second);
-        const QScopedValueRollback Dispatching(FDispatching, true);
-        for (const QPointer<TWinControl>& Control : Controls)
-            if (Control && Control->parentWidget() == Watched)
-                Control->eventFilter(Watched, Event);
+    if (Event->type() != QEvent::Resize)
+        return false;
+    std::vector<std::pair<quint64, TWinControl*>> Ordered;
+    Ordered.reserve(std::size_t(FControls.size()));
+    for (auto It = FControls.cbegin(); It != FControls.cend(); ++It)
+        Ordered.emplace_back(It.value(), It.key());
+    std::sort(Ordered.begin(), Ordered.end());
+    // A control's handler may add, remove or delete controls meanwhile, or the parent, and
+    // with it this watch.
+    std::vector<QPointer<TWinControl>> Controls;
+    Controls.reserve(Ordered.size());
+    for (const auto& Entry : Ordered)
+        Controls.emplace_back(Entry.second);
+    const QPointer<TParentResizeWatch> Self(this);
+    FDispatching = true;
+    for (const QPointer<TWinControl>& Control : Controls) {
+        if (Control && Control->parentWidget() == Watched)
+            Control->eventFilter(Watched, Event);
+        if (!Self)
+            return false;
     }
+    FDispatching = false;
+    if (FControls.isEmpty())
+        Retire(*static_cast<QWidget*>(Watched));
     return false;
 }
 

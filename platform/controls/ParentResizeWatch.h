@@ -25,6 +25,8 @@ protected:
 
 private:
     explicit TParentResizeWatch(QWidget& Parent);
+    // Stops watching Parent and deletes the watch.
+    void Retire(QWidget& Parent);
     static QHash<QWidget*, TParentResizeWatch*>& Watches();
 
     // Each control with the number of its arrival: anchors are applied in that order, the

@@ -121,14 +121,14 @@ private slots:
     {
         QTest::addColumn<TDeletion>("How");
         QTest::addColumn<TFocused>("Focused");
-        QTest::addColumn<bool>("Shown");
-        for (const bool Shown : {true, false}) {
-            const char* Where = Shown ? "shown" : "never shown";
-            QTest::addRow("delete, edit focused, %s", Where) << TDeletion::Delete << TFocused::Edit << Shown;
-            QTest::addRow("deleteLater, edit focused, %s", Where) << TDeletion::DeleteLater << TFocused::Edit << Shown;
-            QTest::addRow("delete, switch focused, %s", Where) << TDeletion::Delete << TFocused::Switch << Shown;
+        QTest::addColumn<bool>("Beside");
+        for (const bool Beside : {true, false}) {
+            const char* Where = Beside ? "a switch beside the panel" : "none beside it";
+            QTest::addRow("delete, edit focused, %s", Where) << TDeletion::Delete << TFocused::Edit << Beside;
+            QTest::addRow("deleteLater, edit focused, %s", Where) << TDeletion::DeleteLater << TFocused::Edit << Beside;
+            QTest::addRow("delete, switch focused, %s", Where) << TDeletion::Delete << TFocused::Switch << Beside;
             QTest::addRow("deleteLater, switch focused, %s", Where)
-                << TDeletion::DeleteLater << TFocused::Switch << Shown;
+                << TDeletion::DeleteLater << TFocused::Switch << Beside;
         }
     }
 
@@ -138,10 +138,10 @@ private slots:
     {
         QFETCH(TDeletion, How);
         QFETCH(TFocused, Focused);
-        QFETCH(bool, Shown);
+        QFETCH(bool, Beside);
         const TDuoflip Lone;
         TPanelWindow Host;
-        if (!Shown)
+        if (!Beside)
             delete Host.Outside;
         QVERIFY(Host.Show());
         QWidget* Target = Focused == TFocused::Edit ? static_cast<QWidget*>(Host.Edit) : Host.PanelSwitch.data();
@@ -157,6 +157,28 @@ private slots:
             QTest::keyClick(Host.Window->windowHandle(), Qt::Key_Space);
             QVERIFY(Host.Outside->isChecked());
         }
+    }
+
+    // The host gives the focus to a switch the moment the focused widget dies with its
+    // panel: the switch's window is told while the panel is half-way through deleting its
+    // children.
+    void hostFocusesASwitchWhileAPanelDies()
+    {
+        TPanelWindow Host;
+        QVERIFY(Host.Show());
+        Host.Edit->setFocus();
+        QTRY_VERIFY(Host.Edit->hasFocus());
+        const QPointer<TRoundDuoflip> Outside = Host.Outside;
+        const QMetaObject::Connection Moved = QObject::connect(qApp, &QApplication::focusChanged, [Outside](QWidget*, QWidget* Now) {
+            if (!Now && Outside)
+                Outside->setFocus();
+        });
+        delete Host.Panel;
+        QObject::disconnect(Moved);
+        QVERIFY(!Host.Panel);
+        QTRY_VERIFY(Host.Outside->hasFocus());
+        QTest::keyClick(Host.Window->windowHandle(), Qt::Key_Space);
+        QVERIFY(Host.Outside->isChecked());
     }
 
     void windowsClosedInAnyOrder_data()
@@ -209,6 +231,8 @@ private slots:
             auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!Dialog)
                 return;
+            // A dialog left open fails the test rather than hang it.
+            QTimer::singleShot(10000, Dialog, &QDialog::reject);
             QVERIFY(QTest::qWaitForWindowActive(Dialog));
             auto* Name = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(Name);
@@ -253,23 +277,6 @@ private slots:
         QTest::mouseClick(Host.Window->windowHandle(), Qt::LeftButton, Qt::NoModifier, Knob);
         QVERIFY(Host.PanelSwitch->isChecked());
         QTRY_VERIFY(Host.PanelSwitch->hasFocus());
-    }
-
-    // After the last switch is gone, a plain widget takes the focus on a press by its policy
-    // as Qt gives it, and a focused widget deleted with its panel is no concern of ours.
-    void afterTheLastSwitch()
-    {
-        { const TDuoflip Gone; }
-        TPanelWindow Host;
-        delete Host.PanelSwitch;
-        delete Host.Outside;
-        QVERIFY(Host.Show());
-        Host.Edit->setFocusPolicy(Qt::ClickFocus);
-        QTest::mouseClick(Host.Window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          Host.Edit->mapTo(Host.Window, QPoint(4, 4)));
-        QTRY_VERIFY(Host.Edit->hasFocus());
-        DeleteWidget(Host.Panel, TDeletion::Delete);
-        QVERIFY(!Host.Panel);
     }
 };
 

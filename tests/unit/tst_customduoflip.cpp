@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 using namespace Korvane_Duoflip;
@@ -511,27 +512,73 @@ private slots:
         OtherEdit->setGeometry(100, 130, 80, 20);
         Edit->show();
         OtherEdit->show();
+        TForm OtherForm;
+        auto* Elsewhere = new OtherControl(&OtherForm);
+        Elsewhere->SetParent(&OtherForm);
+        OtherForm.Show();
+        OtherForm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&OtherForm));
+        F.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F.Form.get()));
+        QTRY_VERIFY(F.Other->hasFocus());
+        const auto FocusIn = [](QWidget* Widget) {
+            return [Widget] {
+                if (!Widget->isActiveWindow())
+                    Widget->activateWindow();
+                Widget->setFocus();
+            };
+        };
         struct TMove {
             const char* Name;
-            QWidget* To;
+            std::function<void()> Go;
+            QWidget* Focused;
             int Notifications;
         };
         const TMove Moves[] = {
-            {"control to switch", F.Switch, 1},
-            {"switch to switch", Second, 1},
-            {"switch to a host's widget", Edit, 1},
-            {"between the host's widgets", OtherEdit, 0},
-            {"host's widget to switch", F.Switch, 1},
-            {"switch to control", F.Other, 1},
+            {"control to switch", FocusIn(F.Switch), F.Switch, 1},
+            {"switch to switch", FocusIn(Second), Second, 1},
+            {"switch to a host's widget", FocusIn(Edit), Edit, 1},
+            {"between the host's widgets", FocusIn(OtherEdit), OtherEdit, 0},
+            {"host's widget to switch", FocusIn(F.Switch), F.Switch, 1},
+            {"to another window", FocusIn(Elsewhere), Elsewhere, 1},
+            {"back from another window", FocusIn(F.Switch), F.Switch, 1},
+            {"switch to control", FocusIn(F.Other), F.Other, 1},
         };
         for (const TMove& Move : Moves) {
             const int A = F.Switch->FocusNotifications, B = Second->FocusNotifications;
-            Move.To->setFocus();
-            QTRY_VERIFY2(Move.To->hasFocus(), Move.Name);
+            Move.Go();
+            QTRY_VERIFY2(Move.Focused->hasFocus(), Move.Name);
             QCoreApplication::processEvents();
             QVERIFY2(F.Switch->FocusNotifications - A == Move.Notifications, Move.Name);
             QVERIFY2(Second->FocusNotifications - B == Move.Notifications, Move.Name);
         }
+    }
+
+    // A handler of the focus's departure that sends it on elsewhere: the form hears of it, and
+    // the next move is told as any other.
+    void exitHandlerMovesTheFocusOn()
+    {
+        Fixture F;
+        auto* Second = new ProbeSwitch(F.Form.get());
+        Second->SetParent(F.Form.get());
+        Second->SetBounds(100, 10, 75, 25);
+        auto* Edit = new QLineEdit(F.Form.get());
+        Edit->setGeometry(100, 100, 80, 20);
+        Edit->show();
+        F.Switch->SetFocus();
+        QTRY_VERIFY(F.Switch->hasFocus());
+        F.Switch->OnExit = [&](TWinControl*) {
+            F.Switch->OnExit = nullptr;
+            Edit->setFocus();
+        };
+        const int A = Second->FocusNotifications;
+        Second->SetFocus();
+        QTRY_VERIFY(Edit->hasFocus());
+        QVERIFY(!Second->Focused() && Second->FocusNotifications > A);
+        const int B = Second->FocusNotifications;
+        Second->SetFocus();
+        QTRY_VERIFY(Second->hasFocus());
+        QCOMPARE(Second->FocusNotifications - B, 1);
     }
 
     void enabledChangeInvalidatesFirst()
