@@ -109,6 +109,21 @@ struct Fixture {
     QPoint At(QPoint P) const { return Switch->mapTo(Form.get(), P); }
     QPoint KnobPoint() const { return QPoint(5, 5); }                          // left half
     QPoint OtherHalfPoint() const { return QPoint(Switch->Width() - 5, 5); }  // right half
+    // One more switch, or a host's line edit, on the form at (X, Y).
+    ProbeSwitch* AddSwitch(int X, int Y) const
+    {
+        auto* Added = new ProbeSwitch(Form.get());
+        Added->SetParent(Form.get());
+        Added->SetBounds(X, Y, 75, 25);
+        return Added;
+    }
+    QLineEdit* AddEdit(int X, int Y) const
+    {
+        auto* Added = new QLineEdit(Form.get());
+        Added->setGeometry(X, Y, 80, 20);
+        Added->show();
+        return Added;
+    }
 };
 
 const TShiftState Left{ssLeft};
@@ -503,15 +518,9 @@ private slots:
     void eachFocusMoveNotifiesEveryControlOnce()
     {
         Fixture F;
-        auto* Second = new ProbeSwitch(F.Form.get());
-        Second->SetParent(F.Form.get());
-        Second->SetBounds(100, 10, 75, 25);
-        auto* Edit = new QLineEdit(F.Form.get());
-        auto* OtherEdit = new QLineEdit(F.Form.get());
-        Edit->setGeometry(100, 100, 80, 20);
-        OtherEdit->setGeometry(100, 130, 80, 20);
-        Edit->show();
-        OtherEdit->show();
+        ProbeSwitch* Second = F.AddSwitch(100, 10);
+        QLineEdit* Edit = F.AddEdit(100, 100);
+        QLineEdit* OtherEdit = F.AddEdit(100, 130);
         TForm OtherForm;
         auto* Elsewhere = new OtherControl(&OtherForm);
         Elsewhere->SetParent(&OtherForm);
@@ -559,12 +568,8 @@ private slots:
     void exitHandlerMovesTheFocusOn()
     {
         Fixture F;
-        auto* Second = new ProbeSwitch(F.Form.get());
-        Second->SetParent(F.Form.get());
-        Second->SetBounds(100, 10, 75, 25);
-        auto* Edit = new QLineEdit(F.Form.get());
-        Edit->setGeometry(100, 100, 80, 20);
-        Edit->show();
+        ProbeSwitch* Second = F.AddSwitch(100, 10);
+        QLineEdit* Edit = F.AddEdit(100, 100);
         F.Switch->SetFocus();
         QTRY_VERIFY(F.Switch->hasFocus());
         F.Switch->OnExit = [&](TWinControl*) {
