@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 
-
 #if DUOFLIP_HAVE_X11
 #include <xcb/xcb.h>
 // The C header names a field "explicit", a word C++ keeps for itself.

@@ -58,6 +58,20 @@ struct TPanelWindow {
         Window->activateWindow();
         return QTest::qWaitForWindowActive(Window);
     }
+    // Gives Widget the focus and waits for it to arrive.
+    static bool Focus(QWidget* Widget)
+    {
+        Widget->setFocus();
+        return QTest::qWaitFor([Widget] { return Widget->hasFocus(); });
+    }
+    // Whether Switch, given the focus, flips at the space bar: the window works on.
+    bool SpaceFlips(TCustomDuoflip* Switch) const
+    {
+        if (!Focus(Switch))
+            return false;
+        QTest::keyClick(Window->windowHandle(), Qt::Key_Space);
+        return Switch->isChecked();
+    }
 };
 
 enum class TDeletion { Delete, DeleteLater };
@@ -145,18 +159,13 @@ private slots:
             delete Host.Outside;
         QVERIFY(Host.Show());
         QWidget* Target = Focused == TFocused::Edit ? static_cast<QWidget*>(Host.Edit) : Host.PanelSwitch.data();
-        Target->setFocus();
-        QTRY_VERIFY(Target->hasFocus());
+        QVERIFY(Host.Focus(Target));
         DeleteWidget(Host.Panel, How);
         QVERIFY(!Host.Panel && !Host.PanelSwitch);
         QVERIFY(Host.Window);
         // The window and the switch left in it work on.
-        if (Host.Outside) {
-            Host.Outside->setFocus();
-            QTRY_VERIFY(Host.Outside->hasFocus());
-            QTest::keyClick(Host.Window->windowHandle(), Qt::Key_Space);
-            QVERIFY(Host.Outside->isChecked());
-        }
+        if (Host.Outside)
+            QVERIFY(Host.SpaceFlips(Host.Outside));
     }
 
     // The host gives the focus to a switch the moment the focused widget dies with its
@@ -166,8 +175,7 @@ private slots:
     {
         TPanelWindow Host;
         QVERIFY(Host.Show());
-        Host.Edit->setFocus();
-        QTRY_VERIFY(Host.Edit->hasFocus());
+        QVERIFY(Host.Focus(Host.Edit));
         const QPointer<TRoundDuoflip> Outside = Host.Outside;
         const QMetaObject::Connection Moved = QObject::connect(qApp, &QApplication::focusChanged, [Outside](QWidget*, QWidget* Now) {
             if (!Now && Outside)
@@ -177,8 +185,7 @@ private slots:
         QObject::disconnect(Moved);
         QVERIFY(!Host.Panel);
         QTRY_VERIFY(Host.Outside->hasFocus());
-        QTest::keyClick(Host.Window->windowHandle(), Qt::Key_Space);
-        QVERIFY(Host.Outside->isChecked());
+        QVERIFY(Host.SpaceFlips(Host.Outside));
     }
 
     void windowsClosedInAnyOrder_data()
@@ -200,8 +207,7 @@ private slots:
             Host->Window->setAttribute(Qt::WA_DeleteOnClose);
             QVERIFY(Host->Show());
             QWidget* Target = Focused == TFocused::Edit ? static_cast<QWidget*>(Host->Edit) : Host->PanelSwitch.data();
-            Target->setFocus();
-            QTRY_VERIFY(Target->hasFocus());
+            QVERIFY(Host->Focus(Target));
         }
         TPanelWindow& A = FirstClosesFirst ? First : Second;
         TPanelWindow& B = FirstClosesFirst ? Second : First;
@@ -249,10 +255,7 @@ private slots:
         // The window works on: its switch takes the focus and the space bar.
         Host.Window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Host.Window));
-        Host.PanelSwitch->setFocus();
-        QTRY_VERIFY(Host.PanelSwitch->hasFocus());
-        QTest::keyClick(Host.Window->windowHandle(), Qt::Key_Space);
-        QVERIFY(Host.PanelSwitch->isChecked());
+        QVERIFY(Host.SpaceFlips(Host.PanelSwitch));
     }
 
     // A host's application filter that takes a press away from a switch leaves the switch's
@@ -263,8 +266,7 @@ private slots:
         qApp->installEventFilter(&Swallower);
         TPanelWindow Host;
         QVERIFY(Host.Show());
-        Host.Edit->setFocus();
-        QTRY_VERIFY(Host.Edit->hasFocus());
+        QVERIFY(Host.Focus(Host.Edit));
         const QPoint Knob = Host.PanelSwitch->mapTo(Host.Window, QPoint(5, Host.PanelSwitch->height() / 2));
         QTest::mouseClick(Host.Window->windowHandle(), Qt::LeftButton, Qt::NoModifier, Knob);
         QTest::qWait(0);
