@@ -357,6 +357,11 @@ protected:
 private:
     void FontChanged();
     void RechainTabOrder();
+    // Into the parent control's tab list, at its end, unless it is there; out of it.
+    void JoinTabList();
+    void LeaveTabList();
+    // Gives up the mouse capture, if this control holds it.
+    void ReleaseCapture();
     void ParentFontChanged(const TFont& ParentFont);
     void EnsureCreated();
     void QtEnabledChanged();

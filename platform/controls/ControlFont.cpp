@@ -1,0 +1,56 @@
+// A control's font: its own, or its parent's while ParentFont is true, handed to the window
+// once a stored description has given all of it.
+#include "Controls.h"
+
+#include <utility>
+
+namespace Platform {
+
+void TWinControl::SetParentFont(bool Value)
+{
+    if (Value == FParentFont)
+        return;
+    FParentFont = Value;
+    if (FParentFont)
+        if (auto* P = Parent())
+            ParentFontChanged(P->Font());
+}
+
+void TWinControl::ParentFontChanged(const TFont& ParentFontValue)
+{
+    FAssigningParentFont = true;
+    FFont.Assign(ParentFontValue);
+    FAssigningParentFont = false;
+}
+
+void TWinControl::FontChanged()
+{
+    // Any change made to the control's own font cuts it loose from its parent's.
+    if (!FAssigningParentFont)
+        FParentFont = false;
+    // A stored description gives a font in up to five properties; the window takes it once.
+    if (Loading()) {
+        FFontPending = true;
+    } else {
+        setFont(FFont.ToQFont());
+        Invalidate();
+    }
+    for (TWinControl* Child : FTabList)
+        if (Child->FParentFont)
+            Child->ParentFontChanged(FFont);
+}
+
+void TWinControl::Loaded()
+{
+    TPersistent::Loaded();
+    ApplyPendingFont();
+}
+
+void TWinControl::ApplyPendingFont()
+{
+    if (std::exchange(FFontPending, false)) {
+        setFont(FFont.ToQFont());
+        Invalidate();
+    }
+}
+} // namespace Platform
