@@ -4,7 +4,7 @@
 
 #include "BenchApplication.h"
 
-#include "CustomDuoflip.h"
+#include "CustomDuoflipPrivate.h"
 
 #include <QVariantAnimation>
 
@@ -14,9 +14,9 @@ namespace Bench {
 
 struct TSlidingSwitch {
     std::unique_ptr<Platform::TForm> Form = std::make_unique<Platform::TForm>();
-    Korvane_Duoflip::TCustomDuoflip* Switch;
+    Korvane_Duoflip::TCustomDuoflipPrivate* Switch;
 
-    TSlidingSwitch(Korvane_Duoflip::TCustomDuoflip* ASwitch, int Width, int Height)
+    TSlidingSwitch(Korvane_Duoflip::TCustomDuoflipPrivate* ASwitch, int Width, int Height)
         : Switch(ASwitch)
     {
         Form->SetClientWidth(Width + 20);
@@ -30,8 +30,8 @@ struct TSlidingSwitch {
     bool HoldHalfway()
     {
         Switch->SetAnimated(true);
-        Switch->toggle();
-        auto* Slide = Switch->findChild<QVariantAnimation*>(QStringLiteral("transition"));
+        Switch->Q().toggle();
+        auto* Slide = Switch->Widget().findChild<QVariantAnimation*>(QStringLiteral("transition"));
         if (!Slide || Slide->state() != QAbstractAnimation::Running)
             return false;
         Slide->pause();

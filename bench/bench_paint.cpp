@@ -4,10 +4,10 @@
 #include "BenchApplication.h"
 #include "MotionFrame.h"
 
-#include "Duoflip.h"
+#include "DuoflipPrivate.h"
 #include "Glass.h"
 #include "Main.h"
-#include "RoundDuoflip.h"
+#include "RoundDuoflipPrivate.h"
 
 #include <QPainter>
 
@@ -25,9 +25,9 @@ constexpr QImage::Format Format = QImage::Format_RGB32;
 // A switch on a shown form, so it has been through its first size and position as on screen.
 struct TSwitchOnForm {
     std::unique_ptr<TForm> Form = std::make_unique<TForm>();
-    TCustomDuoflip* Switch = nullptr;
+    TCustomDuoflipPrivate* Switch = nullptr;
 
-    TSwitchOnForm(TCustomDuoflip* ASwitch, int Width, int Height)
+    TSwitchOnForm(TCustomDuoflipPrivate* ASwitch, int Width, int Height)
         : Switch(ASwitch)
     {
         Form->SetClientWidth(Width + 20);
@@ -42,20 +42,20 @@ struct TSwitchCase {
     const char* Name;
     int Width;
     int Height;
-    std::function<TCustomDuoflip*(QWidget* Owner)> Make;
+    std::function<TCustomDuoflipPrivate*(QWidget* Owner)> Make;
 };
 
-TDuoflip* MakeDuoflip(QWidget* Owner, bool Glass, bool Themes)
+TDuoflipPrivate* MakeDuoflip(QWidget* Owner, bool Glass, bool Themes)
 {
-    auto* S = new TDuoflip(Owner);
+    auto* S = TDuoflipPrivate::Create(Owner);
     S->SetGlassEffect(Glass);
     S->SetUseThemes(Themes);
     return S;
 }
 
-TRoundDuoflip* MakeRound(QWidget* Owner, std::uint32_t SliderWidth)
+TRoundDuoflipPrivate* MakeRound(QWidget* Owner, std::uint32_t SliderWidth)
 {
-    auto* S = new TRoundDuoflip(Owner);
+    auto* S = TRoundDuoflipPrivate::Create(Owner);
     S->SetSliderWidth(SliderWidth);
     return S;
 }
@@ -73,7 +73,7 @@ void PaintSwitch(benchmark::State& State, const TSwitchCase& Case)
     TSwitchOnForm Host(Case.Make(nullptr), Case.Width, Case.Height);
     QImage Image(Case.Width, Case.Height, Format);
     for (auto _ : State) {
-        Host.Switch->render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
+        Host.Switch->Widget().render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
         benchmark::ClobberMemory();
     }
 }
@@ -88,7 +88,7 @@ void SlideFrame(benchmark::State& State, const TSwitchCase& Case)
     }
     QImage Image(Case.Width, Case.Height, Format);
     for (auto _ : State) {
-        Host.Switch->render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
+        Host.Switch->Widget().render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
         benchmark::ClobberMemory();
     }
 }

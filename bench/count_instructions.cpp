@@ -4,11 +4,12 @@
 // count is the steady state the benchmarks' loops measure: fonts resolved, pictures kept.
 #include "BenchApplication.h"
 #include "MotionFrame.h"
+#include "SwitchProbe.h"
 
-#include "Duoflip.h"
+#include "DuoflipPrivate.h"
 #include "Main.h"
 #include "PictureCache.h"
-#include "RoundDuoflip.h"
+#include "RoundDuoflipPrivate.h"
 
 #include <QPainter>
 
@@ -36,7 +37,7 @@ void LoadForm2()
 // form's background lies under the switch before it paints.
 template <typename T>
 struct TOpen : T {
-    using T::T;
+    explicit TOpen(Korvane_Duoflip::TCustomDuoflip& Widget) : T(Widget) {}
     void PaintOnto(QImage& Image)
     {
         QPainter Painter(&Image);
@@ -44,8 +45,8 @@ struct TOpen : T {
         this->PaintWindow(Canvas);
     }
 };
-using TOpenDuoflip = TOpen<Korvane_Duoflip::TDuoflip>;
-using TOpenRound = TOpen<Korvane_Duoflip::TRoundDuoflip>;
+using TOpenDuoflip = TOpen<Korvane_Duoflip::TDuoflipPrivate>;
+using TOpenRound = TOpen<Korvane_Duoflip::TRoundDuoflipPrivate>;
 
 template <typename T>
 void PaintSwitch(T& Switch, QImage& Image)
@@ -66,7 +67,7 @@ void PaintSwitch(T& Switch, QImage& Image)
 template <typename T>
 void CountSwitch(int Width, void (*Still)(T&, QImage&), void (*Frame)(T&, QImage&), void (*Drawn)(T&, QImage&))
 {
-    auto* Made = new T;
+    auto* Made = TestSupport::MakeSwitch<T>();
     Bench::TSlidingSwitch Host(Made, Width, 25);
     QImage Image(Width, 25, Format);
     // Each job once first: fonts resolved, the pictures kept.

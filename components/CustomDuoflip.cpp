@@ -1,4 +1,4 @@
-#include "CustomDuoflip.h"
+#include "CustomDuoflipPrivate.h"
 
 #include "AliveGuard.h"
 #include "InputMapping.h"
@@ -12,8 +12,9 @@ namespace Korvane_Duoflip {
 
 using namespace Platform;
 
-TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
-    : TCustomControl(AOwner)
+TCustomDuoflipPrivate::TCustomDuoflipPrivate(TCustomDuoflip& Widget)
+    : TCustomControl(Widget)
+    , FQ(Widget)
     , FPicture(std::make_unique<TPictureCache>())
     , FPictureKey(std::make_unique<TPictureKey>())
 {
@@ -22,7 +23,7 @@ TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
     SetHeight(25);
     // A press takes the focus (the switch decides which press, see MouseDown), and so does
     // Tab while TabStop: Qt's strong focus, which a host may narrow with setFocusPolicy.
-    setFocusPolicy(Qt::ClickFocus);
+    Widget.setFocusPolicy(Qt::ClickFocus);
     SetTabStop(true);
     Font().SetName(QStringLiteral("Tahoma"));
     Font().SetStyle({fsBold});
@@ -36,12 +37,12 @@ TCustomDuoflip::TCustomDuoflip(QWidget* AOwner)
     FChecked = false;
     // In a Qt layout the switch keeps the size it asks for: a wider or taller switch would
     // only grow its caption, a narrower one cut it.
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Widget.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-TCustomDuoflip::~TCustomDuoflip() = default;
+TCustomDuoflipPrivate::~TCustomDuoflipPrivate() = default;
 
-void TCustomDuoflip::CreateParams(TCreateParams& Params)
+void TCustomDuoflipPrivate::CreateParams(TCreateParams& Params)
 {
     TCustomControl::CreateParams(Params);
     Params.ExStyle |= WS_EX_TRANSPARENT;
@@ -49,7 +50,7 @@ void TCustomDuoflip::CreateParams(TCreateParams& Params)
 
 // ---- slider rectangle and hover ----
 
-void TCustomDuoflip::UpdateSliderRect()
+void TCustomDuoflipPrivate::UpdateSliderRect()
 {
     const int Split = SliderSplit();
     if (!KnobOnRight())
@@ -58,14 +59,14 @@ void TCustomDuoflip::UpdateSliderRect()
         SetRect(FSliderRect, Split, 0, Width(), Height());
 }
 
-void TCustomDuoflip::LookChanged()
+void TCustomDuoflipPrivate::LookChanged()
 {
     ++FLookChanges;
     UpdateSliderRect();
     Invalidate();
 }
 
-void TCustomDuoflip::SetMouseHover(bool Value)
+void TCustomDuoflipPrivate::SetMouseHover(bool Value)
 {
     if (Value == FMouseHover)
         return;
@@ -75,11 +76,11 @@ void TCustomDuoflip::SetMouseHover(bool Value)
 
 // ---- message handlers ----
 
-void TCustomDuoflip::WMWindowPosChanged()
+void TCustomDuoflipPrivate::WMWindowPosChanged()
 {
     TCustomControl::WMWindowPosChanged();
     // Hidden, the knob goes home at once and a press on it is over.
-    if (!isVisible()) {
+    if (!Widget().isVisible()) {
         CancelKnobPress();
         StopKnob();
     }
@@ -88,7 +89,7 @@ void TCustomDuoflip::WMWindowPosChanged()
     Font().SetSize(CaptionFontSize(Height()));
 }
 
-void TCustomDuoflip::CMEnabledChanged()
+void TCustomDuoflipPrivate::CMEnabledChanged()
 {
     // A switch that cannot take input any more is not left half-dragged.
     CancelKnobPress();
@@ -96,7 +97,7 @@ void TCustomDuoflip::CMEnabledChanged()
     TCustomControl::CMEnabledChanged();
 }
 
-void TCustomDuoflip::CMFocusChanged()
+void TCustomDuoflipPrivate::CMFocusChanged()
 {
     // A space bar pressed before the focus went away flips nothing when it comes up, and a
     // drag of the knob ends where it began.
@@ -110,13 +111,13 @@ void TCustomDuoflip::CMFocusChanged()
     TCustomControl::CMFocusChanged();
 }
 
-void TCustomDuoflip::CMMouseLeave()
+void TCustomDuoflipPrivate::CMMouseLeave()
 {
     SetMouseHover(false);
     TCustomControl::CMMouseLeave();
 }
 
-void TCustomDuoflip::CMBiDiModeChanged()
+void TCustomDuoflipPrivate::CMBiDiModeChanged()
 {
     // The knob changes sides, at once.
     CancelKnobPress();
@@ -126,7 +127,7 @@ void TCustomDuoflip::CMBiDiModeChanged()
     TCustomControl::CMBiDiModeChanged();
 }
 
-void TCustomDuoflip::WMEraseBkgnd(TWMEraseBkgnd& Message)
+void TCustomDuoflipPrivate::WMEraseBkgnd(TWMEraseBkgnd& Message)
 {
     // The switch paints all it needs itself; erasing first would only flicker.
     SetBkMode(Message.DC, TRANSPARENT);
@@ -135,7 +136,7 @@ void TCustomDuoflip::WMEraseBkgnd(TWMEraseBkgnd& Message)
 
 // ---- input ----
 
-void TCustomDuoflip::KeyDown(std::uint16_t& Key, TShiftState Shift)
+void TCustomDuoflipPrivate::KeyDown(std::uint16_t& Key, TShiftState Shift)
 {
     // The space bar flips at its release, and only the release of a press this switch saw: a
     // press taken by a shortcut, or made while another control had the focus, flips nothing.
@@ -147,11 +148,11 @@ void TCustomDuoflip::KeyDown(std::uint16_t& Key, TShiftState Shift)
     TCustomControl::KeyDown(Key, Shift);
 }
 
-void TCustomDuoflip::KeyUp(std::uint16_t& Key, TShiftState Shift)
+void TCustomDuoflipPrivate::KeyUp(std::uint16_t& Key, TShiftState Shift)
 {
     if (Key == VirtualKeySpace && std::exchange(FSpacePressed, false)) {
         // A slot of toggled may delete the switch.
-        const TAliveGuard Guard(this);
+        const TAliveGuard Guard(&Widget());
         SetChecked(!FChecked);
         if (!Guard.Alive())
             return;
@@ -159,13 +160,13 @@ void TCustomDuoflip::KeyUp(std::uint16_t& Key, TShiftState Shift)
     TCustomControl::KeyUp(Key, Shift);
 }
 
-void TCustomDuoflip::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+void TCustomDuoflipPrivate::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     // Only a plain left press counts: no modifier key, no other button held, not the second
     // press of a double click, not touch or pen input.
     if (Shift == TShiftState{ssLeft}) {
         // A slot of toggled or a handler of OnEnter may delete the switch.
-        const TAliveGuard Guard(this);
+        const TAliveGuard Guard(&Widget());
         // A draggable knob flips at the release, unless it was dragged.
         if (PtInRect(FSliderRect, TPoint{X, Y})) {
             if (FDraggable)
@@ -176,7 +177,7 @@ void TCustomDuoflip::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
         if (!Guard.Alive())
             return;
         // Unless the host's focus policy leaves out the click.
-        if (focusPolicy() & Qt::ClickFocus)
+        if (Widget().focusPolicy() & Qt::ClickFocus)
             SetFocus();
         if (!Guard.Alive())
             return;
@@ -184,7 +185,7 @@ void TCustomDuoflip::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
-void TCustomDuoflip::MouseMove(TShiftState Shift, int X, int Y)
+void TCustomDuoflipPrivate::MouseMove(TShiftState Shift, int X, int Y)
 {
     // While a press holds the mouse, the hover flag stays as the press found it.
     if (GetCaptureControl() == nullptr)
@@ -200,11 +201,11 @@ void TCustomDuoflip::MouseMove(TShiftState Shift, int X, int Y)
     TCustomControl::MouseMove(Shift, X, Y);
 }
 
-void TCustomDuoflip::Click()
+void TCustomDuoflipPrivate::Click()
 {
     // A press on a draggable knob ends before OnClick, which sees the state it left.
     if (FMotion && FMotion->Press != TKnobMotion::TPress::None) {
-        const TAliveGuard Guard(this);
+        const TAliveGuard Guard(&Widget());
         ReleaseKnob();
         if (!Guard.Alive())
             return;
@@ -212,13 +213,13 @@ void TCustomDuoflip::Click()
     TCustomControl::Click();
 }
 
-void TCustomDuoflip::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+void TCustomDuoflipPrivate::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     // A release outside the switch raises no click; it ends the press on the knob here. Let
     // go outside the window, the knob goes back.
     if (Button == mbLeft && FMotion && FMotion->Press != TKnobMotion::TPress::None) {
-        const TAliveGuard Guard(this);
-        if (window()->rect().contains(mapTo(window(), QPoint(X, Y))))
+        const TAliveGuard Guard(&Widget());
+        if (Widget().window()->rect().contains(Widget().mapTo(Widget().window(), QPoint(X, Y))))
             ReleaseKnob();
         else
             CancelKnobPress();
@@ -230,17 +231,17 @@ void TCustomDuoflip::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
 
 // ---- property writes ----
 
-void TCustomDuoflip::SetOnColor(TColor Value) { SetLookField(FOnColor, Value); }
-void TCustomDuoflip::SetOffColor(TColor Value) { SetLookField(FOffColor, Value); }
-void TCustomDuoflip::SetSliderColor(TColor Value) { SetLookField(FSliderColor, Value); }
-void TCustomDuoflip::SetEmbossedText(bool Value) { SetLookField(FEmbossedText, Value); }
+void TCustomDuoflipPrivate::SetOnColor(TColor Value) { SetLookField(FOnColor, Value); }
+void TCustomDuoflipPrivate::SetOffColor(TColor Value) { SetLookField(FOffColor, Value); }
+void TCustomDuoflipPrivate::SetSliderColor(TColor Value) { SetLookField(FSliderColor, Value); }
+void TCustomDuoflipPrivate::SetEmbossedText(bool Value) { SetLookField(FEmbossedText, Value); }
 
-void TCustomDuoflip::UpdateText()
+void TCustomDuoflipPrivate::UpdateText()
 {
     SetText(FChecked ? FOnText : FOffText);
 }
 
-void TCustomDuoflip::SetChecked(bool Value)
+void TCustomDuoflipPrivate::SetChecked(bool Value)
 {
     if (!SetCaptionField(FChecked, Value))
         return;
@@ -254,20 +255,20 @@ void TCustomDuoflip::SetChecked(bool Value)
     }
     AccessibleCheckedChanged();
     // Last: a host's slot may do anything, even destroy the switch.
-    emit toggled(FChecked);
+    emit FQ.toggled(FChecked);
 }
 
 // A caption of another width changes the size the switch asks of a layout.
-void TCustomDuoflip::SetOnText(const String& Value)
+void TCustomDuoflipPrivate::SetOnText(const String& Value)
 {
     if (SetCaptionField(FOnText, Value))
-        updateGeometry();
+        Widget().updateGeometry();
 }
 
-void TCustomDuoflip::SetOffText(const String& Value)
+void TCustomDuoflipPrivate::SetOffText(const String& Value)
 {
     if (SetCaptionField(FOffText, Value))
-        updateGeometry();
+        Widget().updateGeometry();
 }
 
 } // namespace Korvane_Duoflip

@@ -1,43 +1,32 @@
-// The base of the switch controls: state, captions, colours, the slider rectangle, hover
-// tracking and the reaction to input. Of the drawing it owns only the caption with its emboss,
-// which every switch draws alike; body and knob are the concrete switches' own. Its face as a
-// Qt widget (properties, the toggled signal, size hints, accessibility) is in
-// CustomDuoflipWidget.cpp; the knob's motion (sliding, dragging) in CustomDuoflipMotion.cpp.
+// The base of the on/off switches as Qt widgets: the state, the captions of both states, their
+// colours, the look of the caption, and the knob's motion, as properties; the toggled signal;
+// the slots setChecked and toggle; a fixed size hint. Colours may follow the palette: a colour
+// given as a palette role shows that role's colour of the application's palette, now and
+// after every change of it.
+//
+// The switches live, like every Qt widget, on the GUI thread: create, use and delete them there
+// only.
 #pragma once
 
-#include "Colors.h"
 #include "Export.h"
 
-#include "Controls.h"
-
 #include <QColor>
+#include <QPalette>
 #include <QSize>
+#include <QString>
+#include <QWidget>
 
-#include <cstdint>
 #include <memory>
 
-namespace Platform {
-class TPictureCache;
-class TPictureKey;
-} // namespace Platform
-
-// The switches live, like every Qt widget, on the GUI thread: create, use and delete them there
-// only. Debug builds assert when one is created on another thread.
 namespace Korvane_Duoflip {
 
-// The caption of a disabled switch.
-inline constexpr Platform::TColor DisabledTextColor = 0xA0A0A0;
+class TCustomDuoflipPrivate;
 
-class TPictureProbe;
-class TKnobMotion;
-
-class DUOFLIP_EXPORT TCustomDuoflip : public Platform::TCustomControl {
+class DUOFLIP_EXPORT TCustomDuoflip : public QWidget {
     Q_OBJECT
-    // The published properties as Qt sees them, through the Qt-style accessors below, which
-    // write through the framework's own setters: a write through setProperty is a write like
-    // any other. Colours are QColor, what Qt's tools edit: a system colour reads as what it
-    // shows now, a write stores an explicit colour unless the switch already shows that one
-    // (see WriteQtColor).
+    // A write through setProperty is a write like any other. A colour reads as what the switch
+    // shows now; a write of the colour it shows already changes nothing, so a tool that writes
+    // back every property it read keeps a colour that follows the palette.
     Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY toggled USER true)
     Q_PROPERTY(QString onText READ onText WRITE setOnText)
     Q_PROPERTY(QString offText READ offText WRITE setOffText)
@@ -48,265 +37,80 @@ class DUOFLIP_EXPORT TCustomDuoflip : public Platform::TCustomControl {
     Q_PROPERTY(bool animated READ animated WRITE setAnimated)
     Q_PROPERTY(bool draggable READ draggable WRITE setDraggable)
 public:
-    using TColor = Platform::TColor;
-    using String = Platform::String;
-
-    explicit TCustomDuoflip(QWidget* AOwner = nullptr);
     ~TCustomDuoflip() override;
 
-    TColor OnColor() const { return FOnColor; }
-    void SetOnColor(TColor Value);
-    TColor OffColor() const { return FOffColor; }
-    void SetOffColor(TColor Value);
-    bool EmbossedText() const { return FEmbossedText; }
-    void SetEmbossedText(bool Value);
-    bool Checked() const { return FChecked; }
-    void SetChecked(bool Value);
-    const String& OnText() const { return FOnText; }
-    void SetOnText(const String& Value);
-    const String& OffText() const { return FOffText; }
-    void SetOffText(const String& Value);
-    TColor SliderColor() const { return FSliderColor; }
-    void SetSliderColor(TColor Value);
-
-    // Motion, off by default. Animated: a change of Checked, from any source, slides the knob
-    // across in the time the style gives a widget's animations (none when that is 0); the
-    // state, the caption and every event change at once, only the picture follows. Draggable:
-    // a press on the knob flips at its release, unless the pointer moved the desktop's drag
-    // distance; then the knob follows the pointer and the switch takes the side the knob is
-    // let go on.
-    bool Animated() const { return FAnimated; }
-    void SetAnimated(bool Value);
-    bool Draggable() const { return FDraggable; }
-    void SetDraggable(bool Value);
-
-    // Read access for hosts and tests; only the switch itself changes them.
-    bool MouseHover() const { return FMouseHover; }
-    const Platform::TRect& SliderRect() const { return FSliderRect; }
-    // Whether the knob is on its way (sliding or dragged), and where it is drawn: 0 at the
-    // left end of its track, 1 at the right end. A still knob is at its state's end.
-    bool KnobMoving() const;
-    double KnobPlace() const;
-
-    // The Qt-style face, in the names code written for QCheckBox and code generated from
-    // .ui files use: the same state and setters as above.
-    bool isChecked() const { return FChecked; }
-    QString onText() const { return FOnText; }
-    void setOnText(const QString& Value) { SetOnText(Value); }
-    QString offText() const { return FOffText; }
-    void setOffText(const QString& Value) { SetOffText(Value); }
-    QColor onColor() const { return Platform::ColorToQColor(FOnColor); }
-    void setOnColor(const QColor& Value) { WriteQtColor(FOnColor, Value, &TCustomDuoflip::SetOnColor); }
-    QColor offColor() const { return Platform::ColorToQColor(FOffColor); }
-    void setOffColor(const QColor& Value) { WriteQtColor(FOffColor, Value, &TCustomDuoflip::SetOffColor); }
-    QColor sliderColor() const { return Platform::ColorToQColor(FSliderColor); }
-    void setSliderColor(const QColor& Value) { WriteQtColor(FSliderColor, Value, &TCustomDuoflip::SetSliderColor); }
-    bool embossedText() const { return FEmbossedText; }
-    void setEmbossedText(bool Value) { SetEmbossedText(Value); }
-    bool animated() const { return FAnimated; }
-    void setAnimated(bool Value) { SetAnimated(Value); }
-    bool draggable() const { return FDraggable; }
-    void setDraggable(bool Value) { SetDraggable(Value); }
+    bool isChecked() const;
+    // The captions of the two states.
+    QString onText() const;
+    void setOnText(const QString& text);
+    QString offText() const;
+    void setOffText(const QString& text);
+    // The body's colour in each state, and the knob's.
+    QColor onColor() const;
+    void setOnColor(const QColor& color);
+    void setOnColor(QPalette::ColorRole role);
+    QColor offColor() const;
+    void setOffColor(const QColor& color);
+    void setOffColor(QPalette::ColorRole role);
+    QColor sliderColor() const;
+    void setSliderColor(const QColor& color);
+    void setSliderColor(QPalette::ColorRole role);
+    // A copy of the caption one pixel right of and below it, in a shade of the font's colour.
+    bool embossedText() const;
+    void setEmbossedText(bool on);
+    // Off by default. Animated: a change of the state slides the knob across in the time the
+    // style gives a widget's animations; the state and toggled change at once, only the
+    // picture follows. Draggable: a press on the knob flips at its release, unless the pointer
+    // moved the desktop's drag distance; then the knob follows the pointer and the switch
+    // takes the side it is let go on.
+    bool animated() const;
+    void setAnimated(bool on);
+    bool draggable() const;
+    void setDraggable(bool on);
 
     // The size the switch asks of a layout: its default height, and a width that holds the
-    // wider caption and the knob. It never asks for less; forms place it by its bounds.
+    // wider caption beside the knob. It never asks for less.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    bool AccessibleCheckable() const override { return true; }
-    bool AccessibleChecked() const override { return FChecked; }
-    void AccessibleToggle() override;
+public Q_SLOTS:
+    void setChecked(bool checked);
+    void toggle();
 
-public slots:
-    void setChecked(bool Value) { SetChecked(Value); }
-    void toggle() { SetChecked(!FChecked); }
-
-signals:
-    // Checked changed, from any source: a press on the knob, the space bar, a property write.
-    // Emitted after the change is complete (caption, knob, repaint requested) and before the
-    // framework's events of the same input (OnEnter, OnMouseDown, OnClick, OnKeyUp); never
-    // for an equal write, never while a stored form is loading.
+Q_SIGNALS:
+    // The state changed, from any source: a press on the knob, the space bar, a slot, a
+    // property write, assistive technology. Emitted once the change is complete (caption,
+    // knob, repaint requested); never for an equal write. A slot may delete the switch.
     void toggled(bool checked);
 
-public:
-    // Compares what the screen was last given with what the switch would paint now.
-    bool PictureCurrent() const override;
-
 protected:
-    void CreateParams(Platform::TCreateParams& Params) override;
-    void WMWindowPosChanged() override;
-    void CMEnabledChanged() override;
-    void CMFocusChanged() override;
-    void CMMouseLeave() override;
-    void CMBiDiModeChanged() override;
-    void WMEraseBkgnd(Platform::TWMEraseBkgnd& Message) override;
-    // Paints through the kept picture, drawing with Paint only when something it shows changed.
-    void PaintWindow(Platform::TCanvas& ACanvas) override;
-    void PaintedOnScreen(bool Whole) override;
+    // The concrete switches make their private part through Make, which binds it to the
+    // widget under construction.
+    using TMakePrivate = TCustomDuoflipPrivate* (*)(TCustomDuoflip& Widget);
+    TCustomDuoflip(QWidget* parent, TMakePrivate Make);
 
-    void KeyDown(std::uint16_t& Key, Platform::TShiftState Shift) override;
-    void KeyUp(std::uint16_t& Key, Platform::TShiftState Shift) override;
-    void MouseDown(Platform::TMouseButton Button, Platform::TShiftState Shift, int X, int Y) override;
-    void MouseMove(Platform::TShiftState Shift, int X, int Y) override;
-    void MouseUp(Platform::TMouseButton Button, Platform::TShiftState Shift, int X, int Y) override;
-    void Click() override;
-
-    // Puts the slider rectangle on the knob's half (see KnobOnRight).
-    void UpdateSliderRect();
-    // The knob's side: the right half when on, the left when off; a right-to-left layout
-    // mirrors it, so the state reads from the other side. Only places mirror: colours, the
-    // light from the top left that casts the shadows, and the text itself stay as they are.
-    bool KnobOnRight() const { return FChecked != UseRightToLeftAlignment(); }
-    // The slider rectangle of a knob at Place on its track (see KnobPlace): the left half's
-    // at 0, the right half's at 1, and its edges as far between as Place says.
-    Platform::TRect SliderRectAt(double Place) const;
-    // How many pixels the knob moves from one end of its track to the other: what a drag
-    // must move the pointer to take it across.
-    virtual std::int64_t KnobTravel() const;
-    void SetMouseHover(bool Value);
-    // Brings the caption in line with the state.
-    void UpdateText();
-    // The size of the caption's font at a height: the caption grows with the switch.
-    static int CaptionFontSize(int AHeight) { return AHeight / 3 + 1; }
-    // The size hint's height: the switch's default height, at which the caption takes the
-    // size the switch was drawn for (9 pt). The caption's size follows the height, so a
-    // taller hint would only ask for a bigger caption.
-    static constexpr int HintHeight = 25;
-    // Room the size hint leaves on either side of the wider caption: the classic knob's
-    // inset and its outline, so that caption and knob keep the distance they have in the
-    // default switch.
-    static constexpr int HintCaptionRoom = 5;
-    // The width of the wider caption, in the switch's font at the hint height's size.
-    int WidestCaptionWidth() const;
-    // The width a switch needs for a caption of CaptionWidth pixels beside its knob. The base
-    // gives the knob half the width and the caption, with its room, the other half.
-    virtual std::int64_t HintWidth(int CaptionWidth) const;
-
-    // A colour property written through Qt. A tool that writes back the colour it read
-    // leaves a system colour as it is.
-    template <typename S>
-    void WriteQtColor(TColor Current, const QColor& Value, void (S::*Setter)(TColor))
-    {
-        if (!Value.isValid() || Platform::ColorToQColor(Current).rgb() == Value.rgb())
-            return;
-        (static_cast<S*>(this)->*Setter)(Platform::QColorToColor(Value));
-    }
-
-    // The caption, one line centred both ways in CaptionRect, over what is drawn already.
-    // While enabled with EmbossedText on, a copy in EmbossColor lies one pixel right of and
-    // below it; while disabled the caption is grey and has no emboss.
-    void PaintCaption(const Platform::TRect& CaptionRect, TColor EmbossColor);
-    // The emboss of the plain drawings: the font colour shaded, so that dark fonts get a white
-    // emboss and light ones a grey one.
-    TColor EmbossShade() const;
-
-    // The focus mark. A kind whose mark is the last thing drawn, over the finished switch,
-    // says so with FocusMarkOnTop and draws it in PaintFocusMark; its kept picture leaves the
-    // mark out, and a focus move copies the picture and draws only the mark over it. A kind
-    // whose focus changes more than a mark (the themed knob) keeps the mark in the picture.
-    // While FocusMarkOnTop is true the focus is not part of the picture's key: Paint (and a
-    // descendant's override of it) reads the focus only through FocusMarkInPicture.
-    virtual bool FocusMarkOnTop() const { return false; }
-    virtual void PaintFocusMark() {}
-    // Whether this paint draws the focus mark within the rest of the drawing: focused, and
-    // not drawing a kept picture that leaves the mark to be drawn on top.
-    bool FocusMarkInPicture() const { return Focused() && !FLeavingOutFocusMark && !FLeavingOutKnob; }
-
-    // The moving knob. While it moves, a frame is the track (the switch's picture without its
-    // knob, kept like the still picture: Paint leaves the knob and the focus mark out while
-    // KnobInPicture is false), then PaintMovingKnob over it. A kind whose body colour follows
-    // the knob says so with BodyBlendsWithKnob: the other state's track then fades in over
-    // its own as the knob nears the other end.
-    bool KnobInPicture() const { return !FLeavingOutKnob; }
-    // Draws the knob at Place, and the focus mark with it while the switch is focused.
-    virtual void PaintMovingKnob(double Place) { (void)Place; }
-    virtual bool BodyBlendsWithKnob() const { return false; }
-
-    // The setter convention of the switches: an equal value changes nothing; otherwise store
-    // it, recompute the slider rectangle and repaint. True when the value changed.
-    template <typename T>
-    bool SetLookField(T& Field, const T& Value)
-    {
-        if (!Platform::StoreChanged(Field, Value))
-            return false;
-        LookChanged();
-        return true;
-    }
-    // The same for the state and the two texts, which also decide the caption.
-    template <typename T>
-    bool SetCaptionField(T& Field, const T& Value)
-    {
-        if (!Platform::StoreChanged(Field, Value))
-            return false;
-        UpdateText();
-        LookChanged();
-        return true;
-    }
-
-    // The concrete switches read these directly while painting.
-    bool FMouseHover = false;
-    bool FChecked = false;
-    Platform::TRect FSliderRect;
-    TColor FOnColor = 0;
-    TColor FOffColor = 0;
-    TColor FSliderColor = 0;
-    bool FEmbossedText = false;
-    String FOnText;
-    String FOffText;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // The kept picture's counters, for the tests that count redraws.
-    friend class TPictureProbe;
-    friend class TKnobMotion;
-
-    void DrawCaption(Platform::TRect R);
-    // Where the two halves of the slider rectangle meet; mirrored right to left.
-    int SliderSplit() const;
-
-    // After a write through the setter helpers: the slider rectangle follows, the picture is
-    // drawn anew.
-    void LookChanged();
-    // Everything the picture is drawn from, into Key; the focus only when the picture holds
-    // its mark.
-    void BuildPictureKey(Platform::TPictureKey& Key, bool MarkOnTop) const;
-    // Everything the screen's picture is drawn from: the picture's key, the focus with it.
-    void BuildShownKey(Platform::TPictureKey& Key) const;
-
-    // Counts the writes of fields that go through the setter helpers above, the concrete
-    // switches' own look fields included, so that the picture's key covers each of them.
-    std::uint64_t FLookChanges = 0;
-    std::unique_ptr<Platform::TPictureCache> FPicture;
-    std::unique_ptr<Platform::TPictureKey> FPictureKey;
-    // What the last paint into the window's back buffer drew, when it drew the whole switch;
-    // null while the screen may show something else.
-    std::unique_ptr<Platform::TPictureKey> FShownKey;
-    // While the kept picture of a kind whose focus mark lies on top is drawn.
-    bool FLeavingOutFocusMark = false;
-
-    // Motion (CustomDuoflipMotion.cpp). The moving knob's state and pictures exist only while
-    // Animated or Draggable is on.
-    TKnobMotion& Motion();
-    // Sends the knob from From to its state's end: sliding while Animated, else at once.
-    void SendKnobHome(double From);
-    // Puts the knob at its state's end at once and forgets the pictures of its way.
-    void StopKnob();
-    // A left press on the knob of a draggable switch: at its release it flips, or leaves the
-    // switch on the side the drag took the knob to; a cancel puts the knob back instead.
-    void PressKnob(int X);
-    void DragKnob(int X);
-    void ReleaseKnob();
-    void CancelKnobPress();
-    // Draws a frame of the moving knob: its track, then the knob.
-    void PaintMotionFrame(Platform::TCanvas& ACanvas);
-    // Draws the switch as it looks in the other state, for the track that fades in.
-    void PaintInOtherState(Platform::TCanvas& ACanvas);
-
-    bool FAnimated = false;
-    bool FDraggable = false;
-    bool FLeavingOutKnob = false;
-    std::unique_ptr<TKnobMotion> FMotion;
-    // The space bar went down while this switch had the focus, and has not come up since.
-    bool FSpacePressed = false;
+    Q_DISABLE_COPY(TCustomDuoflip)
+    friend class TCustomDuoflipPrivate;
+    const std::unique_ptr<TCustomDuoflipPrivate> d;
 };
 
 } // namespace Korvane_Duoflip

@@ -1,6 +1,6 @@
 // The caption of the switches, written once for every drawing: the state's text in the
 // control's font, with its emboss beneath it.
-#include "CustomDuoflip.h"
+#include "CustomDuoflipPrivate.h"
 
 #include "GraphUtil.h"
 
@@ -16,12 +16,12 @@ constexpr int EmbossShadeDelta = -100;
 
 } // namespace
 
-TColor TCustomDuoflip::EmbossShade() const
+TColor TCustomDuoflipPrivate::EmbossShade() const
 {
     return ShadeColor(Font().Color(), EmbossShadeDelta);
 }
 
-void TCustomDuoflip::PaintCaption(const TRect& CaptionRect, TColor EmbossColor)
+void TCustomDuoflipPrivate::PaintCaption(const TRect& CaptionRect, TColor EmbossColor)
 {
     TCanvas& C = Canvas();
     const bool IsEnabled = EffectivelyEnabled();
@@ -42,7 +42,7 @@ void TCustomDuoflip::PaintCaption(const TRect& CaptionRect, TColor EmbossColor)
     DrawCaption(CaptionRect);
 }
 
-void TCustomDuoflip::DrawCaption(TRect R)
+void TCustomDuoflipPrivate::DrawCaption(TRect R)
 {
     DrawTextW(Canvas().Handle(), Text(), -1, R, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }

@@ -1,7 +1,7 @@
 // The knob's motion: the slide that follows a change of state while Animated, and the drag of
 // a Draggable knob. The state itself changes as it always does, at once; the knob's place is
 // only where the picture draws it on its way (see PaintMotionFrame).
-#include "CustomDuoflip.h"
+#include "CustomDuoflipPrivate.h"
 
 #include "KnobMotion.h"
 
@@ -15,9 +15,9 @@ using namespace Platform;
 
 using TPress = TKnobMotion::TPress;
 
-TKnobMotion::TKnobMotion(TCustomDuoflip& Switch)
+TKnobMotion::TKnobMotion(TCustomDuoflipPrivate& Switch)
     : Slide(
-          Switch,
+          Switch.Widget(),
           [this, &Switch](double Value) {
               Place = Value;
               Switch.Invalidate();
@@ -29,14 +29,14 @@ TKnobMotion::TKnobMotion(TCustomDuoflip& Switch)
 
 // ---- the two properties ----
 
-TKnobMotion& TCustomDuoflip::Motion()
+TKnobMotion& TCustomDuoflipPrivate::Motion()
 {
     if (!FMotion)
         FMotion = std::make_unique<TKnobMotion>(*this);
     return *FMotion;
 }
 
-void TCustomDuoflip::SetAnimated(bool Value)
+void TCustomDuoflipPrivate::SetAnimated(bool Value)
 {
     if (!StoreChanged(FAnimated, Value))
         return;
@@ -48,7 +48,7 @@ void TCustomDuoflip::SetAnimated(bool Value)
         FMotion.reset();
 }
 
-void TCustomDuoflip::SetDraggable(bool Value)
+void TCustomDuoflipPrivate::SetDraggable(bool Value)
 {
     if (!StoreChanged(FDraggable, Value))
         return;
@@ -62,12 +62,12 @@ void TCustomDuoflip::SetDraggable(bool Value)
     }
 }
 
-bool TCustomDuoflip::KnobMoving() const
+bool TCustomDuoflipPrivate::KnobMoving() const
 {
     return FMotion && FMotion->Moving;
 }
 
-double TCustomDuoflip::KnobPlace() const
+double TCustomDuoflipPrivate::KnobPlace() const
 {
     if (KnobMoving())
         return FMotion->Place;
@@ -76,7 +76,7 @@ double TCustomDuoflip::KnobPlace() const
 
 // ---- the knob's track ----
 
-int TCustomDuoflip::SliderSplit() const
+int TCustomDuoflipPrivate::SliderSplit() const
 {
     // Half the width, ties going to the even integer: 61 splits at 30, 77 at 38.
     // Mirrored, the split is mirrored too, so each state's half keeps its width: the off half
@@ -85,7 +85,7 @@ int TCustomDuoflip::SliderSplit() const
     return UseRightToLeftAlignment() ? Width() - Half : Half;
 }
 
-TRect TCustomDuoflip::SliderRectAt(double Place) const
+TRect TCustomDuoflipPrivate::SliderRectAt(double Place) const
 {
     // Each edge moves from where the left half has it to where the right half has it, so
     // both ends are exactly the two halves.
@@ -96,19 +96,19 @@ TRect TCustomDuoflip::SliderRectAt(double Place) const
     return TRect{Between(0, Split), 0, Between(Split, Width()), Height()};
 }
 
-std::int64_t TCustomDuoflip::KnobTravel() const
+std::int64_t TCustomDuoflipPrivate::KnobTravel() const
 {
     return SliderSplit();
 }
 
 // ---- sliding ----
 
-void TCustomDuoflip::SendKnobHome(double From)
+void TCustomDuoflipPrivate::SendKnobHome(double From)
 {
     TKnobMotion& M = Motion();
     const double Home = KnobOnRight() ? 1.0 : 0.0;
     // A hidden switch has nothing to show on the way.
-    const int FullTime = FAnimated && isVisible() ? TTransition::StyleDuration(*this) : 0;
+    const int FullTime = FAnimated && Widget().isVisible() ? TTransition::StyleDuration(Widget()) : 0;
     const auto Time = static_cast<int>(std::lround(FullTime * std::abs(Home - From)));
     if (Time <= 0) {
         StopKnob();
@@ -120,7 +120,7 @@ void TCustomDuoflip::SendKnobHome(double From)
     Invalidate();
 }
 
-void TCustomDuoflip::StopKnob()
+void TCustomDuoflipPrivate::StopKnob()
 {
     if (!FMotion)
         return;
@@ -134,7 +134,7 @@ void TCustomDuoflip::StopKnob()
 
 // ---- dragging ----
 
-void TCustomDuoflip::PressKnob(int X)
+void TCustomDuoflipPrivate::PressKnob(int X)
 {
     TKnobMotion& M = Motion();
     M.Press = TPress::Click;
@@ -142,7 +142,7 @@ void TCustomDuoflip::PressKnob(int X)
     M.PressPlace = KnobPlace();
 }
 
-void TCustomDuoflip::DragKnob(int X)
+void TCustomDuoflipPrivate::DragKnob(int X)
 {
     TKnobMotion& M = *FMotion;
     if (M.Press == TPress::Click) {
@@ -160,7 +160,7 @@ void TCustomDuoflip::DragKnob(int X)
     Invalidate();
 }
 
-void TCustomDuoflip::ReleaseKnob()
+void TCustomDuoflipPrivate::ReleaseKnob()
 {
     TKnobMotion& M = *FMotion;
     const TPress Press = std::exchange(M.Press, TPress::None);
@@ -178,7 +178,7 @@ void TCustomDuoflip::ReleaseKnob()
         SendKnobHome(M.Place);
 }
 
-void TCustomDuoflip::CancelKnobPress()
+void TCustomDuoflipPrivate::CancelKnobPress()
 {
     if (!FMotion)
         return;

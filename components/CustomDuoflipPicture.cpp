@@ -3,7 +3,7 @@
 // lies on top copy their pictures (the one that gained the focus draws its mark over its
 // copy), and a themed switch whose focus changed draws again. While the knob moves, a frame
 // is a copy of the kept track and the knob drawn over it.
-#include "CustomDuoflip.h"
+#include "CustomDuoflipPrivate.h"
 
 #include "KnobMotion.h"
 #include "PictureCache.h"
@@ -19,25 +19,25 @@ namespace Korvane_Duoflip {
 
 using namespace Platform;
 
-void TCustomDuoflip::BuildPictureKey(TPictureKey& Key, bool MarkOnTop) const
+void TCustomDuoflipPrivate::BuildPictureKey(TPictureKey& Key, bool MarkOnTop) const
 {
     // What the drawing reads of the control. The state, colours, texts and the concrete
     // switches' own look change only through the setter helpers, which count every change;
     // the slider rectangle follows from them, the size and the direction.
-    Key.Add(Width()).Add(Height()).Add(FMouseHover).Add(Enabled()).Add(isEnabled());
+    Key.Add(Width()).Add(Height()).Add(FMouseHover).Add(Enabled()).Add(Widget().isEnabled());
     Key.Add(MarkOnTop).Add(!MarkOnTop && Focused());
-    Key.Add(FLookChanges).Add(Text()).Add(layoutDirection());
+    Key.Add(FLookChanges).Add(Text()).Add(Widget().layoutDirection());
     // The caption's font, its colour included.
     const TFont& F = Font();
     Key.Add(F.Name()).Add(F.Style().Bits()).Add(F.Color()).Add(F.Charset()).Add(F.Height());
     // The style and the palettes: the themed drawing and the system colours come from them.
     // The device's scale and what lies under the switch the picture cache adds itself.
     const TCustomStyleServices& Styles = StyleServices();
-    Key.Add(reinterpret_cast<std::intptr_t>(style())).Add(Styles.Available()).Add(Styles.Enabled());
-    Key.Add(palette().cacheKey()).Add(QGuiApplication::palette().cacheKey());
+    Key.Add(reinterpret_cast<std::intptr_t>(Widget().style())).Add(Styles.Available()).Add(Styles.Enabled());
+    Key.Add(Widget().palette().cacheKey()).Add(QGuiApplication::palette().cacheKey());
 }
 
-void TCustomDuoflip::PaintWindow(TCanvas& ACanvas)
+void TCustomDuoflipPrivate::PaintWindow(TCanvas& ACanvas)
 {
     if (KnobMoving()) {
         PaintMotionFrame(ACanvas);
@@ -57,7 +57,7 @@ void TCustomDuoflip::PaintWindow(TCanvas& ACanvas)
         PaintOn(ACanvas, [this] { PaintFocusMark(); });
 }
 
-void TCustomDuoflip::PaintMotionFrame(TCanvas& ACanvas)
+void TCustomDuoflipPrivate::PaintMotionFrame(TCanvas& ACanvas)
 {
     TKnobMotion& M = *FMotion;
     const QScopedValueRollback<bool> LeavingOutKnob(FLeavingOutKnob, true);
@@ -86,7 +86,7 @@ void TCustomDuoflip::PaintMotionFrame(TCanvas& ACanvas)
     PaintOn(ACanvas, [this] { PaintMovingKnob(FMotion->Place); });
 }
 
-void TCustomDuoflip::PaintInOtherState(TCanvas& ACanvas)
+void TCustomDuoflipPrivate::PaintInOtherState(TCanvas& ACanvas)
 {
     // The state, its caption and the knob's half as the other state has them, for this
     // drawing only; nothing is told of it.
@@ -105,7 +105,7 @@ void TCustomDuoflip::PaintInOtherState(TCanvas& ACanvas)
     Flip();
 }
 
-void TCustomDuoflip::BuildShownKey(TPictureKey& Key) const
+void TCustomDuoflipPrivate::BuildShownKey(TPictureKey& Key) const
 {
     // The focus is in the picture or drawn over it; either way the screen shows it.
     const bool MarkOnTop = FocusMarkOnTop();
@@ -113,7 +113,7 @@ void TCustomDuoflip::BuildShownKey(TPictureKey& Key) const
     Key.Add(Focused());
 }
 
-void TCustomDuoflip::PaintedOnScreen(bool Whole)
+void TCustomDuoflipPrivate::PaintedOnScreen(bool Whole)
 {
     // A frame of the knob's way is not the picture the key stands for.
     if (!Whole || KnobMoving()) {
@@ -126,7 +126,7 @@ void TCustomDuoflip::PaintedOnScreen(bool Whole)
     BuildShownKey(*FShownKey);
 }
 
-bool TCustomDuoflip::PictureCurrent() const
+bool TCustomDuoflipPrivate::PictureCurrent() const
 {
     if (!FShownKey || KnobMoving())
         return false;

@@ -1,7 +1,9 @@
-// The switch as a Qt widget: the size it asks of a layout, and what it tells assistive
-// technology. Its properties and the toggled signal are declared with the class; the state's
-// own rules stay in CustomDuoflip.cpp.
-#include "CustomDuoflip.h"
+// The switch as a Qt widget: its properties and slots over the framework's setters, the size
+// it asks of a layout, what it tells assistive technology, and Qt's events handed to the
+// switch it shows. The state's own rules stay in CustomDuoflip.cpp.
+#include "CustomDuoflipPrivate.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -9,7 +11,9 @@ namespace Korvane_Duoflip {
 
 using namespace Platform;
 
-int TCustomDuoflip::WidestCaptionWidth() const
+// ---- the switch's side ----
+
+int TCustomDuoflipPrivate::WidestCaptionWidth() const
 {
     // The font's size follows the height; the hint measures at the size its height gives.
     TFont CaptionFont;
@@ -18,28 +22,118 @@ int TCustomDuoflip::WidestCaptionWidth() const
     return std::max(TextWidth(CaptionFont, FOnText), TextWidth(CaptionFont, FOffText));
 }
 
-std::int64_t TCustomDuoflip::HintWidth(int CaptionWidth) const
+std::int64_t TCustomDuoflipPrivate::HintWidth(int CaptionWidth) const
 {
     return 2 * (std::int64_t(CaptionWidth) + 2 * HintCaptionRoom);
 }
 
-QSize TCustomDuoflip::sizeHint() const
+QSize TCustomDuoflipPrivate::SizeHint() const
 {
     const auto Width = std::clamp<std::int64_t>(HintWidth(WidestCaptionWidth()), 1, MaxControlExtent);
     return QSize(int(Width), HintHeight);
 }
 
-QSize TCustomDuoflip::minimumSizeHint() const
-{
-    // Narrower, the caption would be cut or run under the knob.
-    return sizeHint();
-}
-
-void TCustomDuoflip::AccessibleToggle()
+void TCustomDuoflipPrivate::AccessibleToggle()
 {
     // The property write, as host code flips the switch: caption, knob, repaint, toggled. Like
     // the space bar, it is no click.
     SetChecked(!FChecked);
+}
+
+std::optional<Platform::TColor> TCustomDuoflipPrivate::RoleColor(const char* Setter, QPalette::ColorRole Role) const
+{
+    const std::optional<TColor> Color = SystemColorOfRole(Role);
+    if (!Color)
+        qWarning("%s::%s: no colour a switch can follow belongs to the palette role %d; the colour stays as it was",
+                 FQ.metaObject()->className(), Setter, int(Role));
+    return Color;
+}
+
+// ---- the widget ----
+
+TCustomDuoflip::TCustomDuoflip(QWidget* parent, TMakePrivate Make)
+    : QWidget(parent), d(Make(*this))
+{
+}
+
+TCustomDuoflip::~TCustomDuoflip() = default;
+
+bool TCustomDuoflip::isChecked() const { return d->Checked(); }
+void TCustomDuoflip::setChecked(bool checked) { d->SetChecked(checked); }
+void TCustomDuoflip::toggle() { d->SetChecked(!d->Checked()); }
+QString TCustomDuoflip::onText() const { return d->OnText(); }
+void TCustomDuoflip::setOnText(const QString& text) { d->SetOnText(text); }
+QString TCustomDuoflip::offText() const { return d->OffText(); }
+void TCustomDuoflip::setOffText(const QString& text) { d->SetOffText(text); }
+QColor TCustomDuoflip::onColor() const { return ColorToQColor(d->OnColor()); }
+void TCustomDuoflip::setOnColor(const QColor& color) { d->WriteQtColor(d->OnColor(), color, &TCustomDuoflipPrivate::SetOnColor); }
+void TCustomDuoflip::setOnColor(QPalette::ColorRole role) { d->WriteRoleColor("setOnColor", role, &TCustomDuoflipPrivate::SetOnColor); }
+QColor TCustomDuoflip::offColor() const { return ColorToQColor(d->OffColor()); }
+void TCustomDuoflip::setOffColor(const QColor& color) { d->WriteQtColor(d->OffColor(), color, &TCustomDuoflipPrivate::SetOffColor); }
+void TCustomDuoflip::setOffColor(QPalette::ColorRole role) { d->WriteRoleColor("setOffColor", role, &TCustomDuoflipPrivate::SetOffColor); }
+QColor TCustomDuoflip::sliderColor() const { return ColorToQColor(d->SliderColor()); }
+void TCustomDuoflip::setSliderColor(const QColor& color) { d->WriteQtColor(d->SliderColor(), color, &TCustomDuoflipPrivate::SetSliderColor); }
+void TCustomDuoflip::setSliderColor(QPalette::ColorRole role) { d->WriteRoleColor("setSliderColor", role, &TCustomDuoflipPrivate::SetSliderColor); }
+bool TCustomDuoflip::embossedText() const { return d->EmbossedText(); }
+void TCustomDuoflip::setEmbossedText(bool on) { d->SetEmbossedText(on); }
+bool TCustomDuoflip::animated() const { return d->Animated(); }
+void TCustomDuoflip::setAnimated(bool on) { d->SetAnimated(on); }
+bool TCustomDuoflip::draggable() const { return d->Draggable(); }
+void TCustomDuoflip::setDraggable(bool on) { d->SetDraggable(on); }
+
+QSize TCustomDuoflip::sizeHint() const
+{
+    return d->SizeHint();
+}
+
+QSize TCustomDuoflip::minimumSizeHint() const
+{
+    // Narrower, the caption would be cut or run under the knob.
+    return d->SizeHint();
+}
+
+// Every event goes to the switch, which does the framework's part (see TWinControl).
+bool TCustomDuoflip::event(QEvent* event)
+{
+    return d->WidgetEvent(*event, [this, event] { return QWidget::event(event); });
+}
+
+void TCustomDuoflip::mousePressEvent(QMouseEvent* event) { d->WidgetMousePress(*event); }
+void TCustomDuoflip::mouseDoubleClickEvent(QMouseEvent* event) { d->WidgetMouseDoubleClick(*event); }
+void TCustomDuoflip::mouseReleaseEvent(QMouseEvent* event) { d->WidgetMouseRelease(*event); }
+void TCustomDuoflip::mouseMoveEvent(QMouseEvent* event) { d->WidgetMouseMove(*event); }
+void TCustomDuoflip::keyPressEvent(QKeyEvent* event) { d->WidgetKeyPress(*event); }
+void TCustomDuoflip::keyReleaseEvent(QKeyEvent* event) { d->WidgetKeyRelease(*event); }
+
+void TCustomDuoflip::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    d->WidgetFocusIn();
+}
+
+void TCustomDuoflip::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    d->WidgetFocusOut();
+}
+
+void TCustomDuoflip::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    d->WidgetLeave();
+}
+
+void TCustomDuoflip::moveEvent(QMoveEvent*) { d->WidgetMoved(); }
+void TCustomDuoflip::resizeEvent(QResizeEvent*) { d->WidgetMoved(); }
+void TCustomDuoflip::showEvent(QShowEvent*) { d->WidgetShown(); }
+void TCustomDuoflip::hideEvent(QHideEvent*) { d->WidgetShown(); }
+void TCustomDuoflip::contextMenuEvent(QContextMenuEvent* event) { d->WidgetContextMenu(*event); }
+void TCustomDuoflip::paintEvent(QPaintEvent* event) { d->WidgetPaint(*event); }
+
+void TCustomDuoflip::changeEvent(QEvent* event)
+{
+    d->WidgetChange(*event);
+    QWidget::changeEvent(event);
 }
 
 } // namespace Korvane_Duoflip

@@ -1,4 +1,4 @@
-#include "Duoflip.h"
+#include "DuoflipPrivate.h"
 
 #include "DuoflipGeometry.h"
 #include "StyleServices.h"
@@ -10,8 +10,8 @@ namespace Korvane_Duoflip {
 
 using namespace Platform;
 
-TDuoflip::TDuoflip(QWidget* AOwner)
-    : TCustomDuoflip(AOwner)
+TDuoflipPrivate::TDuoflipPrivate(TCustomDuoflip& Widget)
+    : TCustomDuoflipPrivate(Widget)
 {
     FUseThemes = false;
     FGlass = true;
@@ -23,20 +23,20 @@ TDuoflip::TDuoflip(QWidget* AOwner)
 
 // ---- property writes ----
 
-void TDuoflip::SetUseThemes(bool Value) { SetLookField(FUseThemes, Value); }
-void TDuoflip::SetGlassEffect(bool Value) { SetLookField(FGlass, Value); }
-void TDuoflip::SetShadow(bool Value) { SetLookField(FShadow, Value); }
-void TDuoflip::SetRadius(std::uint8_t Value) { SetLookField(FRadius, Value); }
-void TDuoflip::SetGlassColor(TColor Value) { SetLookField(FGlassColor, Value); }
+void TDuoflipPrivate::SetUseThemes(bool Value) { SetLookField(FUseThemes, Value); }
+void TDuoflipPrivate::SetGlassEffect(bool Value) { SetLookField(FGlass, Value); }
+void TDuoflipPrivate::SetShadow(bool Value) { SetLookField(FShadow, Value); }
+void TDuoflipPrivate::SetRadius(std::uint8_t Value) { SetLookField(FRadius, Value); }
+void TDuoflipPrivate::SetGlassColor(TColor Value) { SetLookField(FGlassColor, Value); }
 
-void TDuoflip::setRadius(int Value)
+TDuoflipPrivate* TDuoflipPrivate::Create(QWidget* Owner)
 {
-    SetRadius(static_cast<std::uint8_t>(std::clamp(Value, 0, 255)));
+    return &Of(*new TDuoflip(Owner));
 }
 
 // ---- size hint ----
 
-std::int64_t TDuoflip::HintWidth(int CaptionWidth) const
+std::int64_t TDuoflipPrivate::HintWidth(int CaptionWidth) const
 {
     // The geometry centres the caption seven tenths across, nearer the knob than the middle
     // of the caption's half, so a long caption needs more than the base's two halves: the
@@ -58,7 +58,7 @@ std::int64_t TDuoflip::HintWidth(int CaptionWidth) const
         return Checked ? Left >= G.Body.Left + HintCaptionRoom && Right + HintCaptionRoom <= G.Knob.Left
                        : Left >= G.Knob.Right + HintCaptionRoom && Right + HintCaptionRoom <= G.Body.Right;
     };
-    std::int64_t Width = TCustomDuoflip::HintWidth(CaptionWidth);
+    std::int64_t Width = TCustomDuoflipPrivate::HintWidth(CaptionWidth);
     while (Width < MaxControlExtent && !(Fits(Width, false) && Fits(Width, true)))
         ++Width;
     return Width;
@@ -66,7 +66,7 @@ std::int64_t TDuoflip::HintWidth(int CaptionWidth) const
 
 // ---- painting ----
 
-bool TDuoflip::ThemedDrawingApplies() const
+bool TDuoflipPrivate::ThemedDrawingApplies() const
 {
     // Asked afresh at every paint: the host may turn visual styles off at any time.
     if (!FUseThemes)
@@ -75,12 +75,12 @@ bool TDuoflip::ThemedDrawingApplies() const
     return Style.Available() && Style.Enabled();
 }
 
-TDuoflipGeometry TDuoflip::Geometry(bool Themed) const
+TDuoflipGeometry TDuoflipPrivate::Geometry(bool Themed) const
 {
     return Geometry(Themed, FSliderRect);
 }
 
-TDuoflipGeometry TDuoflip::Geometry(bool Themed, const TRect& SliderRect) const
+TDuoflipGeometry TDuoflipPrivate::Geometry(bool Themed, const TRect& SliderRect) const
 {
     return DuoflipGeometry({.Client = ClientRect(),
                             .SliderRect = SliderRect,
@@ -93,7 +93,7 @@ TDuoflipGeometry TDuoflip::Geometry(bool Themed, const TRect& SliderRect) const
                             .Radius = FRadius});
 }
 
-void TDuoflip::Paint()
+void TDuoflipPrivate::Paint()
 {
     // The classic drawing hands the canvas back with the brush colour it found.
     const TColor BrushColor = Canvas().Brush().Color;
@@ -107,12 +107,12 @@ void TDuoflip::Paint()
     }
 }
 
-void TDuoflip::PaintFocusMark()
+void TDuoflipPrivate::PaintFocusMark()
 {
     PaintClassicFocusMark(Geometry(false));
 }
 
-void TDuoflip::PaintMovingKnob(double Place)
+void TDuoflipPrivate::PaintMovingKnob(double Place)
 {
     const TColor BrushColor = Canvas().Brush().Color;
     const bool Themed = ThemedDrawingApplies();

@@ -1,6 +1,6 @@
 // The classic drawing of the rectangular switch: plain canvas operations, with the glass
 // gradient laid over body and knob when it is on.
-#include "Duoflip.h"
+#include "DuoflipPrivate.h"
 
 #include "Colors.h"
 #include "DuoflipGeometry.h"
@@ -25,7 +25,7 @@ void PaintGlassOver(TCanvas& Canvas, const TRect& R, TColor GlassColor, TColor B
 
 } // namespace
 
-void TDuoflip::PaintClassic(const TDuoflipGeometry& G)
+void TDuoflipPrivate::PaintClassic(const TDuoflipGeometry& G)
 {
     TCanvas& C = Canvas();
     const bool IsEnabled = EffectivelyEnabled();
@@ -60,7 +60,7 @@ void TDuoflip::PaintClassic(const TDuoflipGeometry& G)
         PaintClassicFocusMark(G);
 }
 
-void TDuoflip::PaintClassicKnob(const TDuoflipGeometry& G)
+void TDuoflipPrivate::PaintClassicKnob(const TDuoflipGeometry& G)
 {
     TCanvas& C = Canvas();
     const bool IsEnabled = EffectivelyEnabled();
@@ -75,7 +75,7 @@ void TDuoflip::PaintClassicKnob(const TDuoflipGeometry& G)
         PaintGlassOver(C, G.KnobGlass, FGlassColor, FSliderColor);
 }
 
-void TDuoflip::PaintClassicFocusMark(const TDuoflipGeometry& G)
+void TDuoflipPrivate::PaintClassicFocusMark(const TDuoflipGeometry& G)
 {
     // The dotted rectangle that inverts what lies under it, drawn with the device context's
     // text colour set to black rather than left as the caption had it.

@@ -1,7 +1,7 @@
 // The themed drawing of the rectangular switch: body and knob as the active style's push
 // buttons, so the switch matches the platform's other buttons. The style decides colours and
 // shapes; only the caption is the switch's own.
-#include "Duoflip.h"
+#include "DuoflipPrivate.h"
 
 #include "DuoflipGeometry.h"
 #include "StyleServices.h"
@@ -10,7 +10,7 @@ namespace Korvane_Duoflip {
 
 using namespace Platform;
 
-void TDuoflip::PaintThemed(const TDuoflipGeometry& G)
+void TDuoflipPrivate::PaintThemed(const TDuoflipGeometry& G)
 {
     TCustomStyleServices& Style = StyleServices();
     TCanvas& C = Canvas();
@@ -29,7 +29,7 @@ void TDuoflip::PaintThemed(const TDuoflipGeometry& G)
         PaintThemedKnob(G);
 }
 
-void TDuoflip::PaintThemedKnob(const TDuoflipGeometry& G)
+void TDuoflipPrivate::PaintThemedKnob(const TDuoflipGeometry& G)
 {
     TCustomStyleServices& Style = StyleServices();
     TCanvas& C = Canvas();

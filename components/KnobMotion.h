@@ -8,11 +8,11 @@
 
 namespace Korvane_Duoflip {
 
-class TCustomDuoflip;
+class TCustomDuoflipPrivate;
 
 class TKnobMotion {
 public:
-    explicit TKnobMotion(TCustomDuoflip& Switch);
+    explicit TKnobMotion(TCustomDuoflipPrivate& Switch);
 
     // Where the knob is drawn while Moving: 0 at the left end of its track, 1 at the right.
     double Place = 0;

@@ -6,27 +6,27 @@
 
 namespace Platform {
 
-using Korvane_Duoflip::TCustomDuoflip;
-using Korvane_Duoflip::TDuoflip;
-using Korvane_Duoflip::TRoundDuoflip;
+using Korvane_Duoflip::TCustomDuoflipPrivate;
+using Korvane_Duoflip::TDuoflipPrivate;
+using Korvane_Duoflip::TRoundDuoflipPrivate;
 namespace CP = ControlProperties;
 
 template <>
-const TClassInfo& ClassInfoOf<TCustomDuoflip>()
+const TClassInfo& ClassInfoOf<TCustomDuoflipPrivate>()
 {
-    using P = TPublish<TCustomDuoflip>;
-    static const TClassInfo Info(Describing<TCustomDuoflip>, QStringLiteral("TCustomDuoflip"), &ControlClassInfo(), {
+    using P = TPublish<TCustomDuoflipPrivate>;
+    static const TClassInfo Info(Describing<TCustomDuoflipPrivate>, QStringLiteral("TCustomDuoflip"), &ControlClassInfo(), {
         CP::Anchors(),
         CP::Constraints(),
-        P::Color("OnColor", &TCustomDuoflip::OnColor, &TCustomDuoflip::SetOnColor),
-        P::Color("OffColor", &TCustomDuoflip::OffColor, &TCustomDuoflip::SetOffColor),
+        P::Color("OnColor", &TCustomDuoflipPrivate::OnColor, &TCustomDuoflipPrivate::SetOnColor),
+        P::Color("OffColor", &TCustomDuoflipPrivate::OffColor, &TCustomDuoflipPrivate::SetOffColor),
         CP::DragCursor(),
         CP::DragKind(),
         CP::DragMode(),
-        P::Boolean("EmbossedText", &TCustomDuoflip::EmbossedText, &TCustomDuoflip::SetEmbossedText),
+        P::Boolean("EmbossedText", &TCustomDuoflipPrivate::EmbossedText, &TCustomDuoflipPrivate::SetEmbossedText),
         CP::Enabled(),
         CP::Font(),
-        P::Boolean("Checked", &TCustomDuoflip::Checked, &TCustomDuoflip::SetChecked),
+        P::Boolean("Checked", &TCustomDuoflipPrivate::Checked, &TCustomDuoflipPrivate::SetChecked),
         CP::OnClick(),
         CP::OnContextPopup(),
         CP::OnDblClick(),
@@ -44,44 +44,44 @@ const TClassInfo& ClassInfoOf<TCustomDuoflip>()
         CP::OnMouseUp(),
         CP::OnStartDock(),
         CP::OnStartDrag(),
-        P::Text("OnText", &TCustomDuoflip::OnText, &TCustomDuoflip::SetOnText, false),
-        P::Text("OffText", &TCustomDuoflip::OffText, &TCustomDuoflip::SetOffText, false),
+        P::Text("OnText", &TCustomDuoflipPrivate::OnText, &TCustomDuoflipPrivate::SetOnText, false),
+        P::Text("OffText", &TCustomDuoflipPrivate::OffText, &TCustomDuoflipPrivate::SetOffText, false),
         CP::ParentFont(false),
         CP::ParentShowHint(),
         CP::PopupMenu(),
         CP::ShowHint(),
-        P::Color("SliderColor", &TCustomDuoflip::SliderColor, &TCustomDuoflip::SetSliderColor),
+        P::Color("SliderColor", &TCustomDuoflipPrivate::SliderColor, &TCustomDuoflipPrivate::SetSliderColor),
         CP::TabOrder(),
         CP::TabStop(true),
         CP::Visible(),
-        P::Boolean("Animated", &TCustomDuoflip::Animated, &TCustomDuoflip::SetAnimated, false),
-        P::Boolean("Draggable", &TCustomDuoflip::Draggable, &TCustomDuoflip::SetDraggable, false),
+        P::Boolean("Animated", &TCustomDuoflipPrivate::Animated, &TCustomDuoflipPrivate::SetAnimated, false),
+        P::Boolean("Draggable", &TCustomDuoflipPrivate::Draggable, &TCustomDuoflipPrivate::SetDraggable, false),
     });
     return Info;
 }
 
 template <>
-const TClassInfo& ClassInfoOf<TDuoflip>()
+const TClassInfo& ClassInfoOf<TDuoflipPrivate>()
 {
-    using P = TPublish<TDuoflip>;
-    static const TClassInfo Info(Describing<TDuoflip>, QStringLiteral("TDuoflip"), &ClassInfoOf<TCustomDuoflip>(), {
-        P::Color("GlassColor", &TDuoflip::GlassColor, &TDuoflip::SetGlassColor),
-        P::Boolean("GlassEffect", &TDuoflip::GlassEffect, &TDuoflip::SetGlassEffect),
-        P::Boolean("UseThemes", &TDuoflip::UseThemes, &TDuoflip::SetUseThemes),
-        P::Integer("Radius", &TDuoflip::Radius, &TDuoflip::SetRadius),
-        P::Boolean("Shadow", &TDuoflip::Shadow, &TDuoflip::SetShadow),
-    }, FactoryOf<TDuoflip, QWidget>());
+    using P = TPublish<TDuoflipPrivate>;
+    static const TClassInfo Info(Describing<TDuoflipPrivate>, QStringLiteral("TDuoflip"), &ClassInfoOf<TCustomDuoflipPrivate>(), {
+        P::Color("GlassColor", &TDuoflipPrivate::GlassColor, &TDuoflipPrivate::SetGlassColor),
+        P::Boolean("GlassEffect", &TDuoflipPrivate::GlassEffect, &TDuoflipPrivate::SetGlassEffect),
+        P::Boolean("UseThemes", &TDuoflipPrivate::UseThemes, &TDuoflipPrivate::SetUseThemes),
+        P::Integer("Radius", &TDuoflipPrivate::Radius, &TDuoflipPrivate::SetRadius),
+        P::Boolean("Shadow", &TDuoflipPrivate::Shadow, &TDuoflipPrivate::SetShadow),
+    }, [](QObject* Owner) -> TPersistent* { return TDuoflipPrivate::Create(qobject_cast<QWidget*>(Owner)); });
     return Info;
 }
 
 template <>
-const TClassInfo& ClassInfoOf<TRoundDuoflip>()
+const TClassInfo& ClassInfoOf<TRoundDuoflipPrivate>()
 {
-    using P = TPublish<TRoundDuoflip>;
-    static const TClassInfo Info(Describing<TRoundDuoflip>, QStringLiteral("TRoundDuoflip"), &ClassInfoOf<TCustomDuoflip>(), {
-        P::Color("DisabledColor", &TRoundDuoflip::DisabledColor, &TRoundDuoflip::SetDisabledColor),
-        P::Integer("SliderWidth", &TRoundDuoflip::SliderWidth, &TRoundDuoflip::SetSliderWidth),
-    }, FactoryOf<TRoundDuoflip, QWidget>());
+    using P = TPublish<TRoundDuoflipPrivate>;
+    static const TClassInfo Info(Describing<TRoundDuoflipPrivate>, QStringLiteral("TRoundDuoflip"), &ClassInfoOf<TCustomDuoflipPrivate>(), {
+        P::Color("DisabledColor", &TRoundDuoflipPrivate::DisabledColor, &TRoundDuoflipPrivate::SetDisabledColor),
+        P::Integer("SliderWidth", &TRoundDuoflipPrivate::SliderWidth, &TRoundDuoflipPrivate::SetSliderWidth),
+    }, [](QObject* Owner) -> TPersistent* { return TRoundDuoflipPrivate::Create(qobject_cast<QWidget*>(Owner)); });
     return Info;
 }
 

@@ -1,4 +1,4 @@
-#include "RoundDuoflip.h"
+#include "RoundDuoflipPrivate.h"
 
 #include "GraphUtil.h"
 #include "RoundBody.h"
@@ -23,8 +23,8 @@ TRect CaptionRect(const TRect& R, std::uint32_t SliderWidth, bool KnobOnRight)
     return Narrowed(C);
 }
 
-TRoundDuoflip::TRoundDuoflip(QWidget* AOwner)
-    : TCustomDuoflip(AOwner)
+TRoundDuoflipPrivate::TRoundDuoflipPrivate(TCustomDuoflip& Widget)
+    : TCustomDuoflipPrivate(Widget)
 {
     FSliderWidth = 0;
     FDisColor = clSilver;
@@ -37,26 +37,21 @@ TRoundDuoflip::TRoundDuoflip(QWidget* AOwner)
     SetText(FOffText);
 }
 
-void TRoundDuoflip::SetDisabledColor(TColor Value) { SetLookField(FDisColor, Value); }
+void TRoundDuoflipPrivate::SetDisabledColor(TColor Value) { SetLookField(FDisColor, Value); }
 
-void TRoundDuoflip::SetSliderWidth(std::uint32_t Value)
+void TRoundDuoflipPrivate::SetSliderWidth(std::uint32_t Value)
 {
     // The knob's width is part of the size the switch asks of a layout.
     if (SetLookField(FSliderWidth, Value))
-        updateGeometry();
+        Widget().updateGeometry();
 }
 
-int TRoundDuoflip::sliderWidth() const
+TRoundDuoflipPrivate* TRoundDuoflipPrivate::Create(QWidget* Owner)
 {
-    return int(std::min<std::uint32_t>(FSliderWidth, std::numeric_limits<int>::max()));
+    return &Of(*new TRoundDuoflip(Owner));
 }
 
-void TRoundDuoflip::setSliderWidth(int Value)
-{
-    SetSliderWidth(std::uint32_t(std::max(Value, 0)));
-}
-
-std::int64_t TRoundDuoflip::HintWidth(int CaptionWidth) const
+std::int64_t TRoundDuoflipPrivate::HintWidth(int CaptionWidth) const
 {
     // Across the client: the body's edge (1), the body's margin (2), the knob, the gap beside
     // it (2), the caption with its room, the body's margin (2) and edge (1), as Paint and
@@ -67,7 +62,7 @@ std::int64_t TRoundDuoflip::HintWidth(int CaptionWidth) const
     return 1 + 2 + std::int64_t(Knob) + 2 + CaptionWidth + 2 * HintCaptionRoom + 2 + 1;
 }
 
-TRoundDuoflip::TRoundColors TRoundDuoflip::Colors() const
+TRoundDuoflipPrivate::TRoundColors TRoundDuoflipPrivate::Colors() const
 {
     // The state's body colour and the slider colour; while disabled, the disabled colour with
     // a slightly lighter knob, so the knob still stands out.
@@ -77,14 +72,14 @@ TRoundDuoflip::TRoundColors TRoundDuoflip::Colors() const
     return {FDisColor, ShadeColor(FDisColor, DisabledKnobLighter)};
 }
 
-TRect TRoundDuoflip::BodyRect() const
+TRect TRoundDuoflipPrivate::BodyRect() const
 {
     TRect R = ClientRect();
     InflateRect(R, -1, -1);
     return R;
 }
 
-void TRoundDuoflip::Paint()
+void TRoundDuoflipPrivate::Paint()
 {
     const TRoundColors C = Colors();
 
@@ -102,21 +97,21 @@ void TRoundDuoflip::Paint()
         PaintFocusMark();
 }
 
-void TRoundDuoflip::PaintFocusMark()
+void TRoundDuoflipPrivate::PaintFocusMark()
 {
     // A ring just inside the body, so that a keyboard user sees where the space bar acts.
     // Unfocused, the switch looks as it always has.
     PaintRoundFocusRing(Canvas(), BodyRect());
 }
 
-void TRoundDuoflip::PaintMovingKnob(double Place)
+void TRoundDuoflipPrivate::PaintMovingKnob(double Place)
 {
     PaintRoundKnob(Canvas(), BodyRect(), FSliderWidth, Colors().Knob, Place);
     if (Focused())
         PaintFocusMark();
 }
 
-std::int64_t TRoundDuoflip::KnobTravel() const
+std::int64_t TRoundDuoflipPrivate::KnobTravel() const
 {
     const TRect R = BodyRect();
     return RoundBodyGeometry(R, FSliderWidth, 1.0).K.Left - RoundBodyGeometry(R, FSliderWidth, 0.0).K.Left;

@@ -2,63 +2,29 @@
 // gives, and the caption in the free part of the body beside it.
 #pragma once
 
-#include "Export.h"
-
 #include "CustomDuoflip.h"
-
-#include <cstdint>
 
 namespace Korvane_Duoflip {
 
-// Where the caption goes in a body rectangle R whose knob is SliderWidth wide: beside the
-// knob, 2 pixels inside the body, and 2 pixels clear of the knob when it is on the right.
-DUOFLIP_EXPORT Platform::TRect CaptionRect(const Platform::TRect& R, std::uint32_t SliderWidth, bool KnobOnRight);
-
 class DUOFLIP_EXPORT TRoundDuoflip : public TCustomDuoflip {
     Q_OBJECT
-    // Its own published properties for Qt, as the base's.
     Q_PROPERTY(QColor disabledColor READ disabledColor WRITE setDisabledColor)
     Q_PROPERTY(int sliderWidth READ sliderWidth WRITE setSliderWidth)
 public:
-    explicit TRoundDuoflip(QWidget* AOwner = nullptr);
+    explicit TRoundDuoflip(QWidget* parent = nullptr);
+    ~TRoundDuoflip() override;
 
-    TColor DisabledColor() const { return FDisColor; }
-    void SetDisabledColor(TColor Value);
-    std::uint32_t SliderWidth() const { return FSliderWidth; }
-    void SetSliderWidth(std::uint32_t Value);
-
-    // The Qt-style face, as the base's. A width cannot be negative: a negative write is held
-    // to 0, and a width beyond int reads as the largest int.
-    QColor disabledColor() const { return Platform::ColorToQColor(FDisColor); }
-    void setDisabledColor(const QColor& Value) { WriteQtColor(FDisColor, Value, &TRoundDuoflip::SetDisabledColor); }
+    // The body's colour while the switch is disabled.
+    QColor disabledColor() const;
+    void setDisabledColor(const QColor& color);
+    void setDisabledColor(QPalette::ColorRole role);
+    // The knob's width asked for; it is drawn at least as wide as the switch is high. A
+    // negative write is held to 0.
     int sliderWidth() const;
-    void setSliderWidth(int Value);
-
-protected:
-    void Paint() override;
-    bool FocusMarkOnTop() const override { return true; }
-    void PaintFocusMark() override;
-    // The knob on its way, over a body whose colour blends from one state's to the other's.
-    void PaintMovingKnob(double Place) override;
-    bool BodyBlendsWithKnob() const override { return true; }
-    std::int64_t KnobTravel() const override;
-    // The caption beside a knob as wide as it is drawn at the hint's height.
-    std::int64_t HintWidth(int CaptionWidth) const override;
+    void setSliderWidth(int width);
 
 private:
-    // The body's and the knob's colours: the state's, or the disabled ones.
-    struct TRoundColors {
-        TColor Body;
-        TColor Knob;
-    };
-    TRoundColors Colors() const;
-    // The body's rectangle: one pixel in from the client edges, where its anti-aliased rim
-    // has room.
-    Platform::TRect BodyRect() const;
-
-    TColor FDisColor = 0;
-    // The knob width asked for; each paint raises it to the knob's height for itself only.
-    std::uint32_t FSliderWidth = 0;
+    Q_DISABLE_COPY(TRoundDuoflip)
 };
 
 } // namespace Korvane_Duoflip

@@ -5,8 +5,10 @@
 #include <Duoflip/RoundDuoflip.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -25,15 +27,17 @@ int main(int argc, char** argv)
 
     // The switches size themselves from their captions: no bounds are given.
     auto* Square = new TDuoflip(&Window);
-    Square->SetOnColor(Platform::clLime);
-    Square->SetChecked(true);
+    Square->setOnColor(QColor(0, 255, 0));
+    Square->setChecked(true);
     auto* Round = new TRoundDuoflip(&Window);
-    Round->SetOffColor(Platform::clFuchsia);
+    Round->setOffColor(QColor(255, 0, 255));
+    // A palette role rather than a colour: the knob follows the palette's button colour.
+    Round->setSliderColor(QPalette::Button);
 
     auto* State = new QLabel(&Window);
     const auto Show = [State, Square, Round] {
         State->setText(QStringLiteral("square %1, round %2")
-                           .arg(Square->Checked() ? "on" : "off", Round->Checked() ? "on" : "off"));
+                           .arg(Square->isChecked() ? "on" : "off", Round->isChecked() ? "on" : "off"));
     };
     QObject::connect(Square, &TCustomDuoflip::toggled, State, Show);
     QObject::connect(Round, &TCustomDuoflip::toggled, State, Show);

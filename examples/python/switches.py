@@ -7,7 +7,7 @@ showed.
 import sys
 
 from PyQt6.QtCore import QTimer
-from PyQt6.QtGui import QColor
+from PyQt6.QtGui import QColor, QPalette
 from PyQt6.QtWidgets import QApplication, QHBoxLayout, QLabel, QVBoxLayout, QWidget
 
 import duoflip
@@ -27,6 +27,8 @@ def main():
     square.setChecked(True)
     round_switch = duoflip.TRoundDuoflip()
     round_switch.setOffColor(QColor("fuchsia"))
+    # A palette role rather than a colour: the knob follows the palette's button colour.
+    round_switch.setSliderColor(QPalette.ColorRole.Button)
 
     state = QLabel()
 

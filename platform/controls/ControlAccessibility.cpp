@@ -16,31 +16,32 @@ namespace {
 
 class TAccessibleControl final : public QAccessibleWidget {
 public:
-    explicit TAccessibleControl(TWinControl* Control) : QAccessibleWidget(Control) {}
+    explicit TAccessibleControl(QWidget* Widget) : QAccessibleWidget(Widget) {}
 
     // Qt has no role for an on/off switch; a check box is what screen readers read as one.
     QAccessible::Role role() const override
     {
-        return Control().AccessibleCheckable() ? QAccessible::CheckBox : QAccessible::Client;
+        return Checkable() ? QAccessible::CheckBox : QAccessible::Client;
     }
 
     // The name the host gave, else the hint, which says what the control is for, else the
     // caption.
     QString text(QAccessible::Text Kind) const override
     {
-        if (Kind != QAccessible::Name)
+        const TWinControl* C = Control();
+        if (Kind != QAccessible::Name || !C)
             return QAccessibleWidget::text(Kind);
         if (const QString Given = widget()->accessibleName(); !Given.isEmpty())
             return Given;
-        return Control().Hint().isEmpty() ? Control().Text() : Control().Hint();
+        return C->Hint().isEmpty() ? C->Text() : C->Hint();
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State State = QAccessibleWidget::state();
-        if (Control().AccessibleCheckable()) {
+        if (Checkable()) {
             State.checkable = true;
-            State.checked = Control().AccessibleChecked();
+            State.checked = Control()->AccessibleChecked();
         }
         return State;
     }
@@ -48,39 +49,42 @@ public:
     QStringList actionNames() const override
     {
         QStringList Names;
-        if (Control().AccessibleCheckable())
+        if (Checkable())
             Names << toggleAction() << pressAction();
         return Names + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& Name) override
     {
-        if (!Control().AccessibleCheckable() || (Name != toggleAction() && Name != pressAction())) {
+        TWinControl* C = Control();
+        if (!Checkable() || (Name != toggleAction() && Name != pressAction())) {
             QAccessibleWidget::doAction(Name);
             return;
         }
         // A disabled control takes no input, from a screen reader neither.
-        if (!Control().EffectivelyEnabled())
+        if (!C->EffectivelyEnabled())
             return;
         // The request comes from the accessibility bus, outside any message handler: errors
         // are shown here, as everywhere else.
         try {
-            Control().AccessibleToggle();
+            C->AccessibleToggle();
         } catch (...) {
             HandleException(std::current_exception());
         }
     }
 
 private:
-    TWinControl& Control() const { return *static_cast<TWinControl*>(widget()); }
+    // The control goes before its widget: an interface asked while the widget is being
+    // destroyed answers as a plain widget.
+    TWinControl* Control() const { return TWinControl::Of(widget()); }
+    bool Checkable() const { return Control() && Control()->AccessibleCheckable(); }
 };
 
 QAccessibleInterface* ControlAccessibleFactory(const QString&, QObject* Object)
 {
-    auto* Control = qobject_cast<TWinControl*>(Object);
-    if (!Control || Control->isWindow())
+    if (!TWinControl::Of(Object) || !Object->isWidgetType() || static_cast<QWidget*>(Object)->isWindow())
         return nullptr;
-    return new TAccessibleControl(Control);
+    return new TAccessibleControl(static_cast<QWidget*>(Object));
 }
 
 } // namespace
@@ -99,7 +103,7 @@ void TWinControl::AccessibleCheckedChanged()
 {
     QAccessible::State Changed;
     Changed.checked = true;
-    QAccessibleStateChangeEvent Event(this, Changed);
+    QAccessibleStateChangeEvent Event(&FWidget, Changed);
     QAccessible::updateAccessibility(&Event);
 }
 

@@ -46,16 +46,16 @@ void TWinControl::AdoptShowHint(bool Value)
 
 void TWinControl::UpdateToolTip()
 {
-    setToolTip(FShowHint ? FHint : QString());
+    FWidget.setToolTip(FShowHint ? FHint : QString());
 }
 
 void TWinControl::SetCursor(TCursor Value)
 {
     FCursor = Value;
     if (const auto Shape = CursorToShape(Value))
-        setCursor(*Shape);
+        FWidget.setCursor(*Shape);
     else
-        unsetCursor();
+        FWidget.unsetCursor();
 }
 
 TPopupMenu* TWinControl::PopupMenu() const
@@ -76,24 +76,24 @@ void TWinControl::SetColor(TColor Value)
     Invalidate();
 }
 
-void TWinControl::contextMenuEvent(QContextMenuEvent* Event)
+void TWinControl::WidgetContextMenu(QContextMenuEvent& Event)
 {
     bool Handled = false;
-    const TAliveGuard Guard(this);
+    const TAliveGuard Guard(&FWidget);
     if (OnContextPopup)
-        OnContextPopup(this, TPoint{Event->pos().x(), Event->pos().y()}, Handled);
+        OnContextPopup(this, TPoint{Event.pos().x(), Event.pos().y()}, Handled);
     // Unaccepted, Qt would pass the request on from the deleted control to its parent.
     if (!Guard.Alive()) {
-        Event->accept();
+        Event.accept();
         return;
     }
     if (!Handled && FPopupMenu) {
-        FPopupMenu->SetPopupComponent(this);
-        FPopupMenu->Popup(Event->globalPos().x(), Event->globalPos().y());
+        FPopupMenu->SetPopupComponent(&FWidget);
+        FPopupMenu->Popup(Event.globalPos().x(), Event.globalPos().y());
         Handled = true;
     }
     // Unhandled, the request goes on to the parent, which may have a menu of its own.
-    Event->setAccepted(Handled);
+    Event.setAccepted(Handled);
 }
 
 } // namespace Platform

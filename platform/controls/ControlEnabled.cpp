@@ -13,7 +13,7 @@ void TWinControl::SetEnabled(bool Value)
     if (Value == Enabled())
         return;
     // The flag changes now, the window's state in the inherited handler.
-    setAttribute(Qt::WA_ForceDisabled, !Value);
+    FWidget.setAttribute(Qt::WA_ForceDisabled, !Value);
     CMEnabledChanged();
 }
 
@@ -21,11 +21,11 @@ void TWinControl::CMEnabledChanged()
 {
     if (FQtEnabledPending) {
         // Qt decided the state already; the window now shows it again.
-        setAttribute(Qt::WA_Disabled, !*std::exchange(FQtEnabledPending, std::nullopt));
+        FWidget.setAttribute(Qt::WA_Disabled, !*std::exchange(FQtEnabledPending, std::nullopt));
         return;
     }
     QScopedValueRollback<bool> Applying(FApplyingEnabled, true);
-    QWidget::setEnabled(Enabled());
+    FWidget.setEnabled(Enabled());
 }
 
 void TWinControl::QtEnabledChanged()
@@ -33,9 +33,9 @@ void TWinControl::QtEnabledChanged()
     // Qt changes the window first and tells afterwards, but a control's handler expects to
     // run while the window still reads as before. So the window reads its previous state
     // until the inherited handler makes the new one current again, however the handler ends.
-    const bool Now = isEnabled();
+    const bool Now = FWidget.isEnabled();
     FQtEnabledPending = Now;
-    setAttribute(Qt::WA_Disabled, Now);
+    FWidget.setAttribute(Qt::WA_Disabled, Now);
     struct Settle {
         TWinControl& Control;
         ~Settle()
@@ -47,10 +47,10 @@ void TWinControl::QtEnabledChanged()
     CMEnabledChanged();
 }
 
-void TWinControl::changeEvent(QEvent* Event)
+void TWinControl::WidgetChange(QEvent& Event)
 {
-    if (Event->type() == QEvent::EnabledChange && !FApplyingEnabled)
+    if (Event.type() == QEvent::EnabledChange && !FApplyingEnabled)
         QtEnabledChanged();
-    QWidget::changeEvent(Event);
 }
+
 } // namespace Platform

@@ -22,17 +22,17 @@ bool FocusArrived = false;
 
 void TWinControl::SetFocus()
 {
-    const TAliveGuard Guard(this);
+    const TAliveGuard Guard(&FWidget);
     QScopedValueRollback<TWinControl*> Setting(SettingFocus, this);
     QScopedValueRollback<bool> Arrived(FocusArrived, false);
-    setFocus(Qt::OtherFocusReason);
+    FWidget.setFocus(Qt::OtherFocusReason);
     if (Guard.Alive() && FocusArrived && OnEnter)
         OnEnter(this);
 }
 
 bool TWinControl::Focused() const
 {
-    return hasFocus();
+    return FWidget.hasFocus();
 }
 
 void TWinControl::BroadcastFocusChanged()
@@ -42,16 +42,15 @@ void TWinControl::BroadcastFocusChanged()
 
 void TWinControl::CMFocusChanged()
 {
-    NotifyOutermostControls(*this);
+    NotifyOutermostControls(FWidget);
 }
 
-void TWinControl::focusInEvent(QFocusEvent* Event)
+void TWinControl::WidgetFocusIn()
 {
-    QWidget::focusInEvent(Event);
     {
         // A control's handler of the notification may delete this one.
-        const TAliveGuard Guard(this);
-        NotifyFocusArrival(*this);
+        const TAliveGuard Guard(&FWidget);
+        NotifyFocusArrival(FWidget);
         if (!Guard.Alive())
             return;
     }
@@ -64,21 +63,20 @@ void TWinControl::focusInEvent(QFocusEvent* Event)
     // it (the call goes through event(), which catches errors, and is dropped if the control
     // is deleted first, or if the focus has moved again meanwhile: that move tells its own).
     QMetaObject::invokeMethod(
-        this, [this, Arrival = ++FFocusMoves] {
+        &FWidget, [this, Arrival = ++FFocusMoves] {
             if (Arrival == FFocusMoves && OnEnter)
                 OnEnter(this);
         },
         Qt::QueuedConnection);
 }
 
-void TWinControl::focusOutEvent(QFocusEvent* Event)
+void TWinControl::WidgetFocusOut()
 {
-    QWidget::focusOutEvent(Event);
     ++FFocusMoves;
-    KeyHoldEnds(*this);
+    KeyHoldEnds(FWidget);
     // OnExit may delete the control, or its window. An error it raises is shown, and the
     // window still hears that the focus left.
-    NotifyFocusDeparture(*this, [this] {
+    NotifyFocusDeparture(FWidget, [this] {
         try {
             if (OnExit)
                 OnExit(this);

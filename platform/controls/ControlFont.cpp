@@ -32,7 +32,7 @@ void TWinControl::FontChanged()
     if (Loading()) {
         FFontPending = true;
     } else {
-        setFont(FFont.ToQFont());
+        FWidget.setFont(FFont.ToQFont());
         Invalidate();
     }
     for (TWinControl* Child : FTabList)
@@ -49,7 +49,7 @@ void TWinControl::Loaded()
 void TWinControl::ApplyPendingFont()
 {
     if (std::exchange(FFontPending, false)) {
-        setFont(FFont.ToQFont());
+        FWidget.setFont(FFont.ToQFont());
         Invalidate();
     }
 }

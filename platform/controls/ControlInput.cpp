@@ -67,14 +67,14 @@ void TWinControl::DragTookMouse()
     ReleaseCapture();
 }
 
-void TWinControl::mousePressEvent(QMouseEvent* Event)
+void TWinControl::WidgetMousePress(QMouseEvent& Event)
 {
-    const auto Button = MouseButtonOf(Event->button());
+    const auto Button = MouseButtonOf(Event.button());
     if (!Button)
         return;
     if (*Button == mbLeft && FDragMode == dmAutomatic) {
         // The press belongs to the drag: no capture, no click, no MouseDown.
-        StartDrag(false, -1, Event->globalPosition().toPoint(), true);
+        StartDrag(false, -1, Event.globalPosition().toPoint(), true);
         return;
     }
     if (*Button == mbLeft) {
@@ -82,76 +82,76 @@ void TWinControl::mousePressEvent(QMouseEvent* Event)
             CaptureControl = this;
         FClicked = FControlStyle.Contains(csClickEvents);
     }
-    const QPoint P = Event->position().toPoint();
-    MouseDown(*Button, MouseShiftState(*Event), P.x(), P.y());
+    const QPoint P = Event.position().toPoint();
+    MouseDown(*Button, MouseShiftState(Event), P.x(), P.y());
 }
 
-void TWinControl::mouseDoubleClickEvent(QMouseEvent* Event)
+void TWinControl::WidgetMouseDoubleClick(QMouseEvent& Event)
 {
     // A second left press begins a drag like the first one.
-    const bool BeginsDrag = Event->button() == Qt::LeftButton && FDragMode == dmAutomatic;
+    const bool BeginsDrag = Event.button() == Qt::LeftButton && FDragMode == dmAutomatic;
     if (!FControlStyle.Contains(csDoubleClicks) || BeginsDrag) {
-        mousePressEvent(Event);
+        WidgetMousePress(Event);
         return;
     }
-    const auto Button = MouseButtonOf(Event->button());
+    const auto Button = MouseButtonOf(Event.button());
     if (!Button)
         return;
     if (*Button == mbLeft) {
         if (FControlStyle.Contains(csCaptureMouse))
             CaptureControl = this;
-        const TAliveGuard Guard(this);
+        const TAliveGuard Guard(&FWidget);
         DblClick();
         if (!Guard.Alive())
             return;
     }
-    const QPoint P = Event->position().toPoint();
-    MouseDown(*Button, MouseShiftState(*Event).Include(ssDouble), P.x(), P.y());
+    const QPoint P = Event.position().toPoint();
+    MouseDown(*Button, MouseShiftState(Event).Include(ssDouble), P.x(), P.y());
 }
 
-void TWinControl::mouseReleaseEvent(QMouseEvent* Event)
+void TWinControl::WidgetMouseRelease(QMouseEvent& Event)
 {
-    const auto Button = MouseButtonOf(Event->button());
+    const auto Button = MouseButtonOf(Event.button());
     if (!Button)
         return;
-    const QPoint P = Event->position().toPoint();
+    const QPoint P = Event.position().toPoint();
     if (*Button == mbLeft) {
         ReleaseCapture();
         const bool WasClicked = FClicked;
         FClicked = false;
-        const TAliveGuard Guard(this);
-        if (WasClicked && rect().contains(P))
+        const TAliveGuard Guard(&FWidget);
+        if (WasClicked && FWidget.rect().contains(P))
             Click();
         if (!Guard.Alive())
             return;
     }
-    MouseUp(*Button, MouseShiftState(*Event), P.x(), P.y());
+    MouseUp(*Button, MouseShiftState(Event), P.x(), P.y());
 }
 
-void TWinControl::mouseMoveEvent(QMouseEvent* Event)
+void TWinControl::WidgetMouseMove(QMouseEvent& Event)
 {
-    const QPoint P = Event->position().toPoint();
-    MouseMove(MouseShiftState(*Event), P.x(), P.y());
+    const QPoint P = Event.position().toPoint();
+    MouseMove(MouseShiftState(Event), P.x(), P.y());
 }
 
-void TWinControl::keyPressEvent(QKeyEvent* Event)
+void TWinControl::WidgetKeyPress(QKeyEvent& Event)
 {
-    const TShiftState Shift = KeyShiftState(*Event);
-    std::uint16_t Key = VirtualKeyOf(Event->key());
+    const TShiftState Shift = KeyShiftState(Event);
+    std::uint16_t Key = VirtualKeyOf(Event.key());
     // A held space bar must come up once however long it is held.
-    if (Key == VirtualKeySpace && !Event->isAutoRepeat() && hasFocus())
-        KeyHoldBegins(*this, Event->key());
-    const TAliveGuard Guard(this);
+    if (Key == VirtualKeySpace && !Event.isAutoRepeat() && FWidget.hasFocus())
+        KeyHoldBegins(FWidget, Event.key());
+    const TAliveGuard Guard(&FWidget);
     KeyDown(Key, Shift);
     // F1 alone asks for help, once however long it is held, unless a key handler took the
     // key; with a modifier it is the host's.
     if (Key == VirtualKeyHelp && Guard.Alive()) {
         const bool Modified = Shift.Contains(ssShift) || Shift.Contains(ssCtrl) || Shift.Contains(ssAlt);
-        if (!Modified && !Event->isAutoRepeat())
+        if (!Modified && !Event.isAutoRepeat())
             RequestHelp(*this);
         return;
     }
-    for (QChar Ch : Event->text()) {
+    for (QChar Ch : Event.text()) {
         if (!Guard.Alive())
             return;
         char16_t C = Ch.unicode();
@@ -159,14 +159,14 @@ void TWinControl::keyPressEvent(QKeyEvent* Event)
     }
 }
 
-void TWinControl::keyReleaseEvent(QKeyEvent* Event)
+void TWinControl::WidgetKeyRelease(QKeyEvent& Event)
 {
     // Holding a key down makes Qt repeat the release too; only the real release counts.
-    if (Event->isAutoRepeat())
+    if (Event.isAutoRepeat())
         return;
-    KeyHoldEnds(*this, Event->key());
-    const TShiftState Shift = KeyShiftState(*Event);
-    std::uint16_t Key = VirtualKeyOf(Event->key());
+    KeyHoldEnds(FWidget, Event.key());
+    const TShiftState Shift = KeyShiftState(Event);
+    std::uint16_t Key = VirtualKeyOf(Event.key());
     KeyUp(Key, Shift);
 }
 

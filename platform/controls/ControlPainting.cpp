@@ -10,9 +10,9 @@
 
 namespace Platform {
 
-void TWinControl::paintEvent(QPaintEvent* Event)
+void TWinControl::WidgetPaint(QPaintEvent& Event)
 {
-    QPainter Painter(this);
+    QPainter Painter(&FWidget);
     TCanvas Canvas(Painter);
     if (!FControlStyle.Contains(csOpaque)) {
         TWMEraseBkgnd Message{Canvas.Handle()};
@@ -21,18 +21,18 @@ void TWinControl::paintEvent(QPaintEvent* Event)
     PaintWindow(Canvas);
     // Only the window's back buffer is what the screen shows; a grab or a render into an
     // image of the host's paints the control somewhere else.
-    QBackingStore* Store = backingStore();
+    QBackingStore* Store = FWidget.backingStore();
     const QPaintEngine* Engine = Painter.paintEngine();
     if (Store && Engine && Engine->paintDevice() == Store->paintDevice())
-        PaintedOnScreen((QRegion(rect()) - Event->region()).isEmpty());
+        PaintedOnScreen((QRegion(FWidget.rect()) - Event.region()).isEmpty());
 }
 
 void TWinControl::PaintWindow(TCanvas&) {}
 
 // ---- TCustomControl ----
 
-TCustomControl::TCustomControl(QWidget* AOwner)
-    : TWinControl(AOwner)
+TCustomControl::TCustomControl(QWidget& AWidget)
+    : TWinControl(AWidget)
 {
     SetControlStyle({csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks});
 }

@@ -55,24 +55,24 @@ void TWinControl::SetAnchors(TAnchors Value)
 
 void TWinControl::RecordAnchors()
 {
-    const QWidget* P = parentWidget();
+    const QWidget* P = FWidget.parentWidget();
     if (FAnchoring || !P)
         return;
-    FAnchorBounds = geometry();
+    FAnchorBounds = FWidget.geometry();
     FAnchorParentSize = P->size();
     FAnchorPlaced = FAnchorBounds;
 }
 
 void TWinControl::ApplyAnchors()
 {
-    const QWidget* P = parentWidget();
+    const QWidget* P = FWidget.parentWidget();
     // A parent with a Qt layout places its children itself; anchoring them as well would
     // undo the layout's placement with the bounds they had before it.
     if (!P || P->layout() || !FAnchorParentSize.isValid())
         return;
     // Placed by the host while hidden, after the parent took its size: the distances are
     // those to the parent as it is now, and the host's bounds stay.
-    if (geometry() != FAnchorPlaced) {
+    if (FWidget.geometry() != FAnchorPlaced) {
         RecordAnchors();
         return;
     }
@@ -80,33 +80,30 @@ void TWinControl::ApplyAnchors()
                                    FAnchorBounds.width(), FAnchorParentSize.width(), P->width());
     const auto [T, H] = AnchorAxis(FAnchors.Contains(akTop), FAnchors.Contains(akBottom), FAnchorBounds.y(),
                                    FAnchorBounds.height(), FAnchorParentSize.height(), P->height());
-    if (QRect(L, T, W, H) == geometry())
+    if (QRect(L, T, W, H) == FWidget.geometry())
         return;
     // Bounds the anchors give are not the host's: the distances stay as they were taken.
     QScopedValueRollback<bool> Anchoring(FAnchoring, true);
     SetBounds(L, T, W, H);
-    FAnchorPlaced = geometry();
+    FAnchorPlaced = FWidget.geometry();
 }
 
 void TWinControl::ApplyConstraints()
 {
     // Qt then holds every way of sizing the widget to the limits, and resizes it at once
     // when its present size lies outside them.
-    setMinimumSize(std::min(FConstraints.MinWidth(), QWIDGETSIZE_MAX), std::min(FConstraints.MinHeight(), QWIDGETSIZE_MAX));
-    setMaximumSize(QtSizeLimit(FConstraints.MaxWidth()), QtSizeLimit(FConstraints.MaxHeight()));
+    FWidget.setMinimumSize(std::min(FConstraints.MinWidth(), QWIDGETSIZE_MAX), std::min(FConstraints.MinHeight(), QWIDGETSIZE_MAX));
+    FWidget.setMaximumSize(QtSizeLimit(FConstraints.MaxWidth()), QtSizeLimit(FConstraints.MaxHeight()));
 }
 
-bool TWinControl::eventFilter(QObject* Watched, QEvent* Event)
+void TWinControl::ParentResized()
 {
-    if (Watched == parentWidget() && Event->type() == QEvent::Resize) {
-        // The parent's event, not this control's: errors are caught here as in event().
-        try {
-            ApplyAnchors();
-        } catch (...) {
-            HandleException(std::current_exception());
-        }
+    // The parent's event, not this control's: errors are caught here as in WidgetEvent.
+    try {
+        ApplyAnchors();
+    } catch (...) {
+        HandleException(std::current_exception());
     }
-    return QWidget::eventFilter(Watched, Event);
 }
 
 } // namespace Platform

@@ -17,20 +17,34 @@
 #include "RepaintBatch.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
 #include <QThread>
 
 #include <algorithm>
 
 namespace Platform {
 
-TWinControl::TWinControl(QWidget* AOwner)
-    : QWidget(AOwner), FColor(clBtnFace)
+namespace {
+
+// The control of each widget that shows one.
+QHash<const QObject*, TWinControl*>& ControlsByWidget()
+{
+    static QHash<const QObject*, TWinControl*> Map;
+    return Map;
+}
+
+} // namespace
+
+TWinControl::TWinControl(QWidget& AWidget)
+    : FWidget(AWidget), FColor(clBtnFace)
 {
     // Like every widget, a control lives on the GUI thread.
     Q_ASSERT_X(QThread::currentThread() == QCoreApplication::instance()->thread(), "TWinControl",
                "controls are widgets: create and use them on the GUI thread only");
-    setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    ControlsByWidget().insert(&FWidget, this);
+    FWidget.setMouseTracking(true);
+    FWidget.setFocusPolicy(Qt::NoFocus);
     FFont.OnChange = [this] { FontChanged(); };
     FConstraints.OnChange = [this] { ApplyConstraints(); };
     // Last in its parent's tab order.
@@ -45,21 +59,27 @@ TWinControl::~TWinControl()
     ReleaseCapture();
     if (TDragSession* Session = TDragSession::Active(); Session && Session->Source() == this)
         Session->Abandon();
-    // Children die later, in QWidget's destructor, when this object is no longer a
-    // TWinControl to them, so they leave FTabList alone.
+    // Children die later, in QWidget's destructor, when this widget shows no control any
+    // more, so they leave FTabList alone.
     LeaveTabList();
-    if (QWidget* P = parentWidget())
+    if (QWidget* P = FWidget.parentWidget())
         TParentResizeWatch::Remove(*P, *this);
-    KeyHoldEnds(*this);
+    KeyHoldEnds(FWidget);
+    ControlsByWidget().remove(&FWidget);
     ReleaseApplication();
 }
 
-// ---- bounds, parent, text, font, colour ----
+TWinControl* TWinControl::Of(const QObject* Object)
+{
+    return Object ? ControlsByWidget().value(Object) : nullptr;
+}
 
-void TWinControl::SetLeft(int Value) { SetBounds(Value, y(), width(), height()); }
-void TWinControl::SetTop(int Value) { SetBounds(x(), Value, width(), height()); }
-void TWinControl::SetWidth(int Value) { SetBounds(x(), y(), Value, height()); }
-void TWinControl::SetHeight(int Value) { SetBounds(x(), y(), width(), Value); }
+// ---- bounds, parent, text ----
+
+void TWinControl::SetLeft(int Value) { SetBounds(Value, Top(), Width(), Height()); }
+void TWinControl::SetTop(int Value) { SetBounds(Left(), Value, Width(), Height()); }
+void TWinControl::SetWidth(int Value) { SetBounds(Left(), Top(), Value, Height()); }
+void TWinControl::SetHeight(int Value) { SetBounds(Left(), Top(), Width(), Value); }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
@@ -67,21 +87,21 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     // bounds within an int; Left, Top, Width and Height then read back what was kept.
     const auto Offset = [](int V) { return std::clamp(V, -MaxControlOffset, MaxControlOffset); };
     const auto Extent = [](int V) { return std::clamp(V, 0, MaxControlExtent); };
-    setGeometry(Offset(ALeft), Offset(ATop), Extent(AWidth), Extent(AHeight));
+    FWidget.setGeometry(Offset(ALeft), Offset(ATop), Extent(AWidth), Extent(AHeight));
     // Hidden controls hear of their new bounds only once shown; the anchors need them now.
     RecordAnchors();
 }
 
 TWinControl* TWinControl::Parent() const
 {
-    return qobject_cast<TWinControl*>(parentWidget());
+    return Of(FWidget.parentWidget());
 }
 
 void TWinControl::SetParent(QWidget* AParent)
 {
     // Constructing with an owner already makes it the Qt parent; the rest still applies.
-    if (AParent != parentWidget()) {
-        setParent(AParent);
+    if (AParent != FWidget.parentWidget()) {
+        FWidget.setParent(AParent);
         if (FParentFont)
             if (auto* P = Parent())
                 ParentFontChanged(P->Font());
@@ -89,7 +109,7 @@ void TWinControl::SetParent(QWidget* AParent)
     // Qt hides a reparented widget and does not show a new child of a shown window; the
     // control keeps its own visibility.
     if (AParent)
-        QWidget::setVisible(FVisible);
+        FWidget.setVisible(FVisible);
 }
 
 void TWinControl::SetText(const String& Value)
@@ -102,7 +122,7 @@ void TWinControl::SetText(const String& Value)
 
 void TWinControl::ParentChanged()
 {
-    if (QWidget* P = parentWidget()) {
+    if (QWidget* P = FWidget.parentWidget()) {
         TParentResizeWatch::Add(*P, *this);
         RecordAnchors();
     }
@@ -117,27 +137,27 @@ void TWinControl::SetVisible(bool Value)
 {
     FVisible = Value;
     // A control without a parent is a window of its own; it is shown by its host, not here.
-    if (parentWidget())
-        QWidget::setVisible(Value);
+    if (FWidget.parentWidget())
+        FWidget.setVisible(Value);
 }
 
 void TWinControl::SetControlStyle(TControlStyle Value)
 {
     FControlStyle = Value;
     // A window that erases its background itself needs no fill from Qt beneath the erase.
-    if (isWindow())
-        setAttribute(Qt::WA_OpaquePaintEvent, !FControlStyle.Contains(csOpaque));
+    if (FWidget.isWindow())
+        FWidget.setAttribute(Qt::WA_OpaquePaintEvent, !FControlStyle.Contains(csOpaque));
 }
 
 void TWinControl::Invalidate()
 {
-    if (!TRepaintBatch::Gather(this))
-        update();
+    if (!TRepaintBatch::Gather(&FWidget))
+        FWidget.update();
 }
 
 bool TWinControl::UseRightToLeftAlignment() const
 {
-    return layoutDirection() == Qt::RightToLeft;
+    return FWidget.layoutDirection() == Qt::RightToLeft;
 }
 
 // ---- message handlers: the framework's own part ----
@@ -170,24 +190,24 @@ void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& Message)
 
 // ---- Qt events ----
 
-bool TWinControl::event(QEvent* Event)
+bool TWinControl::WidgetEvent(QEvent& Event, const std::function<bool()>& QtEvent)
 {
     // The one place where an error raised while handling a message is caught: it is shown
     // and the loop goes on.
     try {
-        const TMouseInputScope Input(*Event);
-        switch (Event->type()) {
+        const TMouseInputScope Input(Event);
+        switch (Event.type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::TouchBegin:
-            PressArrived(*this);
+            PressArrived(FWidget);
             break;
         case QEvent::Polish:
             EnsureCreated();
             break;
         case QEvent::ParentAboutToChange:
             LeaveTabList();
-            if (QWidget* P = parentWidget())
+            if (QWidget* P = FWidget.parentWidget())
                 TParentResizeWatch::Remove(*P, *this);
             break;
         case QEvent::LayoutDirectionChange:
@@ -200,40 +220,27 @@ bool TWinControl::event(QEvent* Event)
         default:
             break;
         }
-        return QWidget::event(Event);
+        return QtEvent();
     } catch (...) {
         HandleException(std::current_exception());
         return true;
     }
 }
 
-void TWinControl::leaveEvent(QEvent* Event)
+void TWinControl::WidgetLeave()
 {
-    QWidget::leaveEvent(Event);
     CMMouseLeave();
 }
 
-void TWinControl::moveEvent(QMoveEvent*)
+void TWinControl::WidgetMoved()
 {
     RecordAnchors();
     WMWindowPosChanged();
 }
 
-void TWinControl::resizeEvent(QResizeEvent*)
-{
-    RecordAnchors();
-    WMWindowPosChanged();
-}
-
-void TWinControl::showEvent(QShowEvent*)
+void TWinControl::WidgetShown()
 {
     WMWindowPosChanged();
 }
-
-void TWinControl::hideEvent(QHideEvent*)
-{
-    WMWindowPosChanged();
-}
-
 
 } // namespace Platform

@@ -4,8 +4,6 @@
 // size constraints, drag and drop, pop-up menu).
 #pragma once
 
-#include "Export.h"
-
 #include "Canvas.h"
 #include "Cursors.h"
 #include "Font.h"
@@ -91,24 +89,36 @@ struct TWMEraseBkgnd {
     std::intptr_t Result = 0;
 };
 
-// A control with a window of its own. Every control of the framework is one.
-class DUOFLIP_EXPORT TWinControl : public QWidget, public TPersistent {
-    Q_OBJECT
+// A control with a window of its own: the widget it is bound to for its whole life, which
+// shows it and brings it Qt's events (the Widget* functions below). Every control of the
+// framework is one. The widget owns the control: a control goes with its widget, and is
+// deleted by deleting the widget (a parent deletes its children's widgets, and with them
+// their controls). A control that is its own widget is a TWidgetControl (WidgetControl.h);
+// one bound to a widget of another class is that widget's private part.
+class TWinControl : public TPersistent {
 public:
-    explicit TWinControl(QWidget* AOwner = nullptr);
+    explicit TWinControl(QWidget& AWidget);
     ~TWinControl() override;
+    TWinControl(const TWinControl&) = delete;
+    TWinControl& operator=(const TWinControl&) = delete;
+
+    QWidget& Widget() const { return FWidget; }
+    // The control bound to Object, when Object is the widget of one.
+    static TWinControl* Of(const QObject* Object);
+    // The widget's object name: the name a stored description gives the control.
+    String Name() const { return FWidget.objectName(); }
 
     // Bounds, in the parent's client coordinates.
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
+    int Left() const { return FWidget.x(); }
+    int Top() const { return FWidget.y(); }
+    int Width() const { return FWidget.width(); }
+    int Height() const { return FWidget.height(); }
     void SetLeft(int Value);
     void SetTop(int Value);
     void SetWidth(int Value);
     void SetHeight(int Value);
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
-    TRect ClientRect() const { return TRect{0, 0, width(), height()}; }
+    TRect ClientRect() const { return TRect{0, 0, FWidget.width(), FWidget.height()}; }
 
     TWinControl* Parent() const;
     void SetParent(QWidget* AParent);
@@ -133,11 +143,11 @@ public:
 
     // The control's own flag, which is Qt's own-state flag of the widget: QWidget::setEnabled
     // on the control writes it too, a disabled container leaves it as it is.
-    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    bool Enabled() const { return !FWidget.testAttribute(Qt::WA_ForceDisabled); }
     void SetEnabled(bool Value);
     // Whether the control takes input and is drawn enabled: its own flag and that of every
     // control or widget it stands in.
-    bool EffectivelyEnabled() const { return isEnabled(); }
+    bool EffectivelyEnabled() const { return FWidget.isEnabled(); }
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
     bool TabStop() const;
@@ -317,28 +327,32 @@ protected:
     virtual void DragDrop(QObject* Source, int X, int Y);
     virtual void DoEndDrag(QObject* Target, int X, int Y);
 
-    // Qt's side: every event is turned into the operations above.
-    bool event(QEvent* Event) override;
-    void mousePressEvent(QMouseEvent* Event) override;
-    void mouseDoubleClickEvent(QMouseEvent* Event) override;
-    void mouseReleaseEvent(QMouseEvent* Event) override;
-    void mouseMoveEvent(QMouseEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
-    void keyReleaseEvent(QKeyEvent* Event) override;
-    void focusInEvent(QFocusEvent* Event) override;
-    void focusOutEvent(QFocusEvent* Event) override;
-    void leaveEvent(QEvent* Event) override;
-    void moveEvent(QMoveEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
-    void showEvent(QShowEvent* Event) override;
-    void hideEvent(QHideEvent* Event) override;
-    void contextMenuEvent(QContextMenuEvent* Event) override;
-    void paintEvent(QPaintEvent* Event) override;
-    // Watches the parent's resizing, for the anchors.
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
-    friend class TParentResizeWatch;
+public:
+    // Qt's side: the widget hands the control its events here, and every one is turned into
+    // the operations above. WidgetEvent takes each event first: QtEvent is the widget's own
+    // QWidget::event, which passes it on to the handlers below; an error a handler raises is
+    // caught there. The widget calls QWidget's own focus-in, focus-out and leave handlers
+    // before the control's, and its change handler after WidgetChange.
+    bool WidgetEvent(QEvent& Event, const std::function<bool()>& QtEvent);
+    void WidgetMousePress(QMouseEvent& Event);
+    void WidgetMouseDoubleClick(QMouseEvent& Event);
+    void WidgetMouseRelease(QMouseEvent& Event);
+    void WidgetMouseMove(QMouseEvent& Event);
+    void WidgetKeyPress(QKeyEvent& Event);
+    void WidgetKeyRelease(QKeyEvent& Event);
+    void WidgetFocusIn();
+    void WidgetFocusOut();
+    void WidgetLeave();
+    // Moved or resized.
+    void WidgetMoved();
+    // Shown or hidden.
+    void WidgetShown();
+    void WidgetContextMenu(QContextMenuEvent& Event);
+    void WidgetPaint(QPaintEvent& Event);
     // Qt's own enabled changes reach the framework here.
-    void changeEvent(QEvent* Event) override;
+    void WidgetChange(QEvent& Event);
+
+protected:
 
     // Tells assistive technology that AccessibleChecked changed; a checkable control calls it
     // at every change of its state.
@@ -353,6 +367,10 @@ protected:
 
     // The caption text changed; a form shows it as its title.
     virtual void TextChanged() {}
+
+    // The parent was resized: the inherited handler has the anchors place the control anew.
+    virtual void ParentResized();
+    friend class TParentResizeWatch;
 
 private:
     void FontChanged();
@@ -378,6 +396,7 @@ private:
     void DragTookMouse();
     friend class TDragSession;
 
+    QWidget& FWidget;
     String FText;
     TFont FFont;
     bool FParentFont = true;
@@ -429,13 +448,12 @@ private:
 
 // Shows an error raised while a message was handled; the message loop goes on. Defined by
 // the application object.
-DUOFLIP_EXPORT void HandleException(std::exception_ptr Error);
+void HandleException(std::exception_ptr Error);
 
 // A control that paints itself on a canvas.
-class DUOFLIP_EXPORT TCustomControl : public TWinControl {
-    Q_OBJECT
+class TCustomControl : public TWinControl {
 public:
-    explicit TCustomControl(QWidget* AOwner = nullptr);
+    explicit TCustomControl(QWidget& AWidget);
 
 protected:
     // Draws the control; Canvas is valid only during the call. The inherited one draws nothing.

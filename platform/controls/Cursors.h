@@ -1,8 +1,6 @@
 // Cursors by number, as the framework names them, and the Qt shape each one stands for.
 #pragma once
 
-#include "Export.h"
-
 #include "Types.h"
 
 #include <Qt>
@@ -38,11 +36,11 @@ inline constexpr TCursor crHandPoint = -21;
 inline constexpr TCursor crSizeAll = -22;
 
 // The cursor of a name such as "crHandPoint"; identifiers match whatever their letter case.
-DUOFLIP_EXPORT std::optional<TCursor> IdentToCursor(const String& Ident);
+std::optional<TCursor> IdentToCursor(const String& Ident);
 // The name of a cursor; nothing for numbers that name none.
-DUOFLIP_EXPORT std::optional<String> CursorToIdent(TCursor Cursor);
+std::optional<String> CursorToIdent(TCursor Cursor);
 // The Qt shape of a cursor. Nothing for crDefault and for numbers that name no cursor: the
 // control then shows whatever cursor its parent shows.
-DUOFLIP_EXPORT std::optional<Qt::CursorShape> CursorToShape(TCursor Cursor);
+std::optional<Qt::CursorShape> CursorToShape(TCursor Cursor);
 
 } // namespace Platform

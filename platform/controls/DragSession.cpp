@@ -30,7 +30,7 @@ TWinControl* ControlAt(QPoint Global, QWidget* Receiver)
         Hit = QApplication::widgetAt(Global);
     // A disabled control passes the drag on to its parent, as it does the mouse.
     for (QWidget* W = Hit; W; W = W->parentWidget()) {
-        if (auto* Control = qobject_cast<TWinControl*>(W); Control && Control->isEnabled())
+        if (auto* Control = TWinControl::Of(W); Control && W->isEnabled())
             return Control;
         if (W->isWindow())
             break;
@@ -55,7 +55,7 @@ void TDragSession::Begin(TWinControl& Source, bool Immediate, int Threshold, QPo
     try {
         Source.DoStartDrag();
         if (Immediate && !Session.FFinished)
-            Session.StartMoving(Start, &Source);
+            Session.StartMoving(Start, &Source.Widget());
     } catch (...) {
         Session.Abandon();
         throw;
@@ -91,8 +91,8 @@ void TDragSession::DragTo(QPoint Global, QWidget* Receiver)
 {
     FPos = Global;
     // Handlers may delete controls, the next target too.
-    const QPointer<TWinControl> Now = ControlAt(Global, Receiver);
-    if (Now != FTarget) {
+    const TControlPointer Now = ControlAt(Global, Receiver);
+    if (Now.get() != FTarget.get()) {
         if (TWinControl* Old = FTarget) {
             FTarget = nullptr;
             AskTarget(*Old, dsDragLeave);
@@ -110,9 +110,9 @@ void TDragSession::DragTo(QPoint Global, QWidget* Receiver)
 
 bool TDragSession::AskTarget(TWinControl& Target, TDragState State)
 {
-    const QPoint Local = Target.mapFromGlobal(FPos);
+    const QPoint Local = Target.Widget().mapFromGlobal(FPos);
     bool Accept = false;
-    Target.DragOver(FSource, Local.x(), Local.y(), State, Accept);
+    Target.DragOver(FSource.Widget(), Local.x(), Local.y(), State, Accept);
     return Accept;
 }
 
@@ -152,24 +152,24 @@ void TDragSession::End(bool Drop)
     if (FFinished)
         return;
     Finish();
-    QPointer<TWinControl> Target;
+    TControlPointer Target;
     if (FMoving)
         Target = FTarget;
-    QPointer<TWinControl> DropTarget;
+    TControlPointer DropTarget;
     QPoint Local;
     if (Target) {
         // The target hears the drag leave, and its answer then decides the drop.
         const bool Accept = AskTarget(*Target, dsDragLeave);
         if (Drop && Accept && Target && FSource) {
-            Local = Target->mapFromGlobal(FPos);
-            Target->DragDrop(FSource, Local.x(), Local.y());
+            Local = Target->Widget().mapFromGlobal(FPos);
+            Target->DragDrop(FSource.Widget(), Local.x(), Local.y());
             DropTarget = Target;
         }
     }
     if (FSource) {
         if (!DropTarget)
             Local = QPoint();
-        FSource->DoEndDrag(DropTarget, Local.x(), Local.y());
+        FSource->DoEndDrag(DropTarget.Widget(), Local.x(), Local.y());
     }
 }
 

@@ -5,6 +5,7 @@
 // other program can hand a control something to drop.
 #pragma once
 
+#include "ControlPointer.h"
 #include "Controls.h"
 
 #include <QCursor>
@@ -45,8 +46,8 @@ private:
     void Finish();
     bool HandleEvent(QWidget& Receiver, QEvent& Event);
 
-    QPointer<TWinControl> FSource;
-    QPointer<TWinControl> FTarget;
+    TControlPointer FSource;
+    TControlPointer FTarget;
     QPoint FStart;
     QPoint FPos;
     int FThreshold;

@@ -22,14 +22,14 @@ QPointer<QWidget> NotifiedWithFocus;
 // The walk reads children() itself rather than asking findChildren: a widget that is
 // deleting its children holds empty places for those already gone, and a subtree being
 // deleted is skipped. The controls are gathered first, since handlers may delete any.
-void GatherOutermostControls(const QObject& Root, std::vector<QPointer<TWinControl>>& Controls)
+void GatherOutermostControls(const QObject& Root, std::vector<QPointer<QWidget>>& Controls)
 {
     const QObjectList Children = Root.children();
     for (QObject* Child : Children) {
         if (!Child || !Child->isWidgetType())
             continue;
-        if (auto* Control = qobject_cast<TWinControl*>(Child))
-            Controls.emplace_back(Control);
+        if (TWinControl::Of(Child))
+            Controls.emplace_back(static_cast<QWidget*>(Child));
         else
             GatherOutermostControls(*Child, Controls);
     }
@@ -41,7 +41,7 @@ void GatherOutermostControls(const QObject& Root, std::vector<QPointer<TWinContr
 void NotifyFocusChanged(QWidget& Window)
 {
     const TRepaintBatch Batch;
-    if (auto* Root = qobject_cast<TWinControl*>(&Window))
+    if (auto* Root = TWinControl::Of(&Window))
         Root->BroadcastFocusChanged();
     else
         NotifyOutermostControls(Window);
@@ -51,10 +51,10 @@ void NotifyFocusChanged(QWidget& Window)
 
 void NotifyOutermostControls(const QWidget& Root)
 {
-    std::vector<QPointer<TWinControl>> Controls;
+    std::vector<QPointer<QWidget>> Controls;
     GatherOutermostControls(Root, Controls);
-    for (const QPointer<TWinControl>& Control : Controls)
-        if (Control)
+    for (const QPointer<QWidget>& Widget : Controls)
+        if (TWinControl* Control = TWinControl::Of(Widget))
             Control->BroadcastFocusChanged();
 }
 

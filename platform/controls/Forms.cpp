@@ -125,7 +125,7 @@ void HandleException(std::exception_ptr Error)
 // ---- TForm ----
 
 TForm::TForm(QWidget* AOwner)
-    : TWinControl(AOwner)
+    : TWidgetControl(AOwner)
 {
     setWindowFlag(Qt::Window);
     // The erase fills the whole client area with Color before anything else is painted:
@@ -177,7 +177,10 @@ void TForm::ScaleBy(int M, int D)
         return static_cast<int>(std::clamp<double>(std::round(double(V) * M / D), -Limit, Limit));
     };
     Font().SetHeight(Scale(Font().Height(), MaxFontHeight));
-    for (TWinControl* Control : findChildren<TWinControl*>(Qt::FindDirectChildrenOnly)) {
+    for (QObject* Child : children()) {
+        TWinControl* Control = TWinControl::Of(Child);
+        if (!Control)
+            continue;
         Control->SetBounds(Scale(Control->Left(), MaxControlOffset), Scale(Control->Top(), MaxControlOffset),
                            Scale(Control->Width(), MaxControlExtent), Scale(Control->Height(), MaxControlExtent));
         if (!Control->ParentFont())
@@ -194,7 +197,7 @@ void TForm::ScaleBy(int M, int D)
 
 void TForm::closeEvent(QCloseEvent* Event)
 {
-    TWinControl::closeEvent(Event);
+    TWidgetControl::closeEvent(Event);
     // Closing the main form ends the program, whatever other windows are open.
     if (Event->isAccepted() && Application && Application->MainForm() == this)
         QCoreApplication::quit();
@@ -219,7 +222,7 @@ void TForm::showEvent(QShowEvent* Event)
             }
         }
     }
-    TWinControl::showEvent(Event);
+    TWidgetControl::showEvent(Event);
 }
 
 // ---- TApplication ----

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "WidgetControl.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,7 +17,7 @@ enum class TPosition {
 };
 using enum TPosition;
 
-class TForm : public TWinControl {
+class TForm : public TWidgetControl<TWinControl> {
     Q_OBJECT
 public:
     explicit TForm(QWidget* AOwner = nullptr);

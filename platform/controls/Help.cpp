@@ -33,8 +33,8 @@ bool RequestHelp(TWinControl& Control)
     if (!Report)
         return false;
     // Through any plain widgets a control stands in, up to the window.
-    for (QWidget* W = &Control; W; W = W->parentWidget())
-        if (auto* C = qobject_cast<TWinControl*>(W); C && NamesHelp(*C)) {
+    for (QWidget* W = &Control.Widget(); W; W = W->parentWidget())
+        if (auto* C = TWinControl::Of(W); C && NamesHelp(*C)) {
             Report(THelpRequest{C, C->HelpType(), C->HelpKeyword(), C->HelpContext()});
             return true;
         }

@@ -3,8 +3,6 @@
 // number opens.
 #pragma once
 
-#include "Export.h"
-
 #include "Types.h"
 
 #include <functional>
@@ -30,10 +28,10 @@ using THelpEvent = std::function<void(const THelpRequest& Request)>;
 
 // The handler F1 reports to; none at first, and F1 then does nothing. Returns the one it
 // replaces.
-DUOFLIP_EXPORT THelpEvent SetHelpHandler(THelpEvent Handler);
+THelpEvent SetHelpHandler(THelpEvent Handler);
 
 // Reports the help of Control, or of its nearest container that names help, to the handler.
 // Returns whether a handler was told.
-DUOFLIP_EXPORT bool RequestHelp(TWinControl& Control);
+bool RequestHelp(TWinControl& Control);
 
 } // namespace Platform

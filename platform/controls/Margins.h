@@ -2,13 +2,11 @@
 // distances, each 3 unless set.
 #pragma once
 
-#include "Export.h"
-
 #include "Persistent.h"
 
 namespace Platform {
 
-class DUOFLIP_EXPORT TMargins : public TPersistent {
+class TMargins : public TPersistent {
 public:
     static constexpr int DefaultMargin = 3;
 

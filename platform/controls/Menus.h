@@ -1,7 +1,6 @@
 // Pop-up menus: a tree of menu items that a control shows as its context menu.
 #pragma once
 
-#include "Export.h"
 #include "Persistent.h"
 #include "Types.h"
 
@@ -18,7 +17,7 @@ namespace Platform {
 
 // One entry of a menu. Its sub-items are its child objects, in the order they were added;
 // an item with sub-items opens a sub-menu.
-class DUOFLIP_EXPORT TMenuItem : public QObject, public TPersistent {
+class TMenuItem : public QObject, public TPersistent {
     Q_OBJECT
 public:
     explicit TMenuItem(QObject* AOwner = nullptr);
@@ -70,7 +69,7 @@ private:
 };
 
 // A menu that pops up on demand. Its items are its child objects, in the order they were added.
-class DUOFLIP_EXPORT TPopupMenu : public QObject, public TPersistent {
+class TPopupMenu : public QObject, public TPersistent {
     Q_OBJECT
 public:
     explicit TPopupMenu(QObject* AOwner = nullptr);

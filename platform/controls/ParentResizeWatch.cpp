@@ -66,15 +66,15 @@ bool TParentResizeWatch::eventFilter(QObject* Watched, QEvent* Event)
     std::sort(Ordered.begin(), Ordered.end());
     // A control's handler may add, remove or delete controls meanwhile, or the parent, and
     // with it this watch.
-    std::vector<QPointer<TWinControl>> Controls;
+    std::vector<QPointer<QWidget>> Controls;
     Controls.reserve(Ordered.size());
     for (const auto& Entry : Ordered)
-        Controls.emplace_back(Entry.second);
+        Controls.emplace_back(&Entry.second->Widget());
     const QPointer<TParentResizeWatch> Self(this);
     FDispatching = true;
-    for (const QPointer<TWinControl>& Control : Controls) {
-        if (Control && Control->parentWidget() == Watched)
-            Control->eventFilter(Watched, Event);
+    for (const QPointer<QWidget>& Widget : Controls) {
+        if (TWinControl* Control = TWinControl::Of(Widget); Control && Widget->parentWidget() == Watched)
+            Control->ParentResized();
         if (!Self)
             return false;
     }

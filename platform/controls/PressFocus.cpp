@@ -50,13 +50,14 @@ std::optional<QPoint> PressPosition(const QEvent& Event)
 
 // The control a press at Position on Window lands on, as Qt finds it: the deepest visible
 // child under it of the window's widget, when that is a control.
-TWinControl* ControlUnderPress(const QWindow& Window, QPoint Position)
+QWidget* ControlUnderPress(const QWindow& Window, QPoint Position)
 {
     for (QWidget* Top : QApplication::topLevelWidgets()) {
         if (Top->windowHandle() != &Window)
             continue;
         QWidget* Child = Top->childAt(Position);
-        return qobject_cast<TWinControl*>(Child ? Child : Top);
+        QWidget* Target = Child ? Child : Top;
+        return TWinControl::Of(Target) ? Target : nullptr;
     }
     return nullptr;
 }

@@ -28,7 +28,7 @@ constexpr std::size_t MaxSeparateRepaints = 4;
 // have all run, when every state the picture depends on is settled.
 bool ShowsCurrentPicture(const QWidget* Widget)
 {
-    const auto* Control = qobject_cast<const TWinControl*>(Widget);
+    const auto* Control = TWinControl::Of(Widget);
     return Control && Control->PictureCurrent();
 }
 

@@ -1,15 +1,13 @@
 // The smallest and largest size a control may take; 0 leaves that side unlimited.
 #pragma once
 
-#include "Export.h"
-
 #include "Persistent.h"
 
 #include <functional>
 
 namespace Platform {
 
-class DUOFLIP_EXPORT TSizeConstraints : public TPersistent {
+class TSizeConstraints : public TPersistent {
 public:
     // A negative limit means none, as 0 does. Each pair is kept in order: raising a minimum
     // above its maximum raises the maximum with it, and lowering a maximum below its minimum

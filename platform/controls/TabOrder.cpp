@@ -9,7 +9,7 @@ namespace Platform {
 
 bool TWinControl::TabStop() const
 {
-    return focusPolicy() & Qt::TabFocus;
+    return FWidget.focusPolicy() & Qt::TabFocus;
 }
 
 void TWinControl::SetTabStop(bool Value)
@@ -18,11 +18,11 @@ void TWinControl::SetTabStop(bool Value)
     // setFocusPolicy writes it; the click part stays as it is.
     if (TabStop() == Value)
         return;
-    const bool Click = focusPolicy() & Qt::ClickFocus;
+    const bool Click = FWidget.focusPolicy() & Qt::ClickFocus;
     if (Value)
-        setFocusPolicy(Click ? Qt::StrongFocus : Qt::TabFocus);
+        FWidget.setFocusPolicy(Click ? Qt::StrongFocus : Qt::TabFocus);
     else
-        setFocusPolicy(Click ? Qt::ClickFocus : Qt::NoFocus);
+        FWidget.setFocusPolicy(Click ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 int TWinControl::TabOrder() const
@@ -49,7 +49,7 @@ void TWinControl::SetTabOrder(int Value)
 void TWinControl::RechainTabOrder()
 {
     for (std::size_t I = 0; I + 1 < FTabList.size(); ++I)
-        QWidget::setTabOrder(FTabList[I], FTabList[I + 1]);
+        QWidget::setTabOrder(&FTabList[I]->FWidget, &FTabList[I + 1]->FWidget);
 }
 
 

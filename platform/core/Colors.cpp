@@ -118,6 +118,14 @@ TColor GetSysColor(int Index)
     return ClassicSysColors[std::size_t(Index)];
 }
 
+std::optional<TColor> SystemColorOfRole(QPalette::ColorRole Role)
+{
+    for (int Index = 0; Index < int(ClassicSysColors.size()); ++Index)
+        if (PaletteRole(Index) == Role)
+            return SystemColor(std::uint8_t(Index));
+    return std::nullopt;
+}
+
 TColor ColorToRGB(TColor Color)
 {
     return Color < 0 ? GetSysColor(Color & 0xFF) : Color;

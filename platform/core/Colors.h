@@ -1,11 +1,10 @@
 // Named colours, system colours and the colour-name table of the framework.
 #pragma once
 
-#include "Export.h"
-
 #include "Types.h"
 
 #include <QColor>
+#include <QPalette>
 
 #include <cstdint>
 #include <optional>
@@ -76,18 +75,20 @@ inline constexpr TColor clDefault = 0x20000000;
 
 // The RGB value ($00BBGGRR) of system colour Index: from the application's palette where
 // one of its roles matches, otherwise a fixed classic value.
-DUOFLIP_EXPORT TColor GetSysColor(int Index);
+TColor GetSysColor(int Index);
+// The system colour that follows Role of the application's palette, if one does.
+std::optional<TColor> SystemColorOfRole(QPalette::ColorRole Role);
 
 // Resolves a system colour to its RGB value; any other colour is returned unchanged.
-DUOFLIP_EXPORT TColor ColorToRGB(TColor Color);
+TColor ColorToRGB(TColor Color);
 
 // The colour as Qt takes it, system colours resolved now; opaque.
-DUOFLIP_EXPORT QColor ColorToQColor(TColor Color);
+QColor ColorToQColor(TColor Color);
 // Qt's colour as an explicit colour of the framework; the framework's colours have no alpha.
-DUOFLIP_EXPORT TColor QColorToColor(const QColor& Color);
+TColor QColorToColor(const QColor& Color);
 
 // The 52 colour names of the framework, for stored form descriptions.
-DUOFLIP_EXPORT std::optional<TColor> IdentToColor(const String& Ident);
-DUOFLIP_EXPORT std::optional<String> ColorToIdent(TColor Color);
+std::optional<TColor> IdentToColor(const String& Ident);
+std::optional<String> ColorToIdent(TColor Color);
 
 } // namespace Platform

@@ -3,15 +3,13 @@
 // the streaming layer's business; this layer only declares that such a description exists.
 #pragma once
 
-#include "Export.h"
-
 namespace Platform {
 
 // The published face of a class; defined by the streaming layer, which keeps a registry of
 // them and finds the one of any object.
 class TClassInfo;
 
-class DUOFLIP_EXPORT TPersistent {
+class TPersistent {
 public:
     virtual ~TPersistent() = default;
     // True while a loader fills the object from a stored description: from before its first

@@ -1,8 +1,6 @@
 // The framework's exception classes and its assertion.
 #pragma once
 
-#include "Export.h"
-
 #include "Types.h"
 
 #include <stdexcept>
@@ -10,7 +8,7 @@
 namespace Platform {
 
 // Base of every error the framework raises; Message is what the user is shown.
-class DUOFLIP_EXPORT Exception : public std::runtime_error {
+class Exception : public std::runtime_error {
 public:
     explicit Exception(const String& Message);
     String Message() const { return FMessage; }
@@ -20,18 +18,18 @@ private:
 };
 
 // Raised by Assert; the message reads "<message> (<unit>, line <n>)".
-class DUOFLIP_EXPORT EAssertionFailed : public Exception {
+class EAssertionFailed : public Exception {
 public:
     EAssertionFailed(const String& Message, const String& UnitName, int LineNumber);
 };
 
 // Raised when a named resource is missing from the program.
-class DUOFLIP_EXPORT EResNotFound : public Exception {
+class EResNotFound : public Exception {
 public:
     using Exception::Exception;
 };
 
 // Raises EAssertionFailed with "Assertion failure" when Condition is false.
-DUOFLIP_EXPORT void Assert(bool Condition, const char* UnitName, int LineNumber);
+void Assert(bool Condition, const char* UnitName, int LineNumber);
 
 } // namespace Platform

@@ -2,8 +2,6 @@
 // shift state that accompanies mouse and keyboard input.
 #pragma once
 
-#include "Export.h"
-
 #include <QString>
 
 #include <cstdint>
@@ -37,11 +35,11 @@ struct TRect {
 };
 
 // Left <= X < Right and Top <= Y < Bottom.
-DUOFLIP_EXPORT bool PtInRect(const TRect& R, TPoint P);
-DUOFLIP_EXPORT void SetRect(TRect& R, std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom);
+bool PtInRect(const TRect& R, TPoint P);
+void SetRect(TRect& R, std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom);
 // Grows R by Dx on the left and right and by Dy on the top and bottom (negative shrinks).
-DUOFLIP_EXPORT void InflateRect(TRect& R, std::int32_t Dx, std::int32_t Dy);
-DUOFLIP_EXPORT void OffsetRect(TRect& R, std::int32_t Dx, std::int32_t Dy);
+void InflateRect(TRect& R, std::int32_t Dx, std::int32_t Dy);
+void OffsetRect(TRect& R, std::int32_t Dx, std::int32_t Dy);
 
 // Stores Value in Field; true when that changed it. The framework's setter helpers start with
 // it, so a write of an equal value changes and notifies nothing.

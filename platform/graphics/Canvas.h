@@ -2,8 +2,6 @@
 // 24-bit bitmaps, and the device-context functions the drawing code calls by name.
 #pragma once
 
-#include "Export.h"
-
 #include "Font.h"
 #include "SysUtils.h"
 #include "Types.h"
@@ -33,20 +31,20 @@ enum class TPixelFormat { pfDevice, pf24bit };
 using enum TPixelFormat;
 
 // Raised for a bitmap operation that cannot be done, such as a scan line out of range.
-class DUOFLIP_EXPORT EInvalidGraphicOperation : public Exception {
+class EInvalidGraphicOperation : public Exception {
 public:
     using Exception::Exception;
 };
 
 // Raised when a bitmap of the size asked for cannot be made.
-class DUOFLIP_EXPORT EOutOfResources : public Exception {
+class EOutOfResources : public Exception {
 public:
     using Exception::Exception;
 };
 
 // An off-screen bitmap. In pf24bit each row is Width * 3 bytes in the order B, G, R
 // (rows may be padded after that); pfDevice is 32 bits per pixel.
-class DUOFLIP_EXPORT TBitmap {
+class TBitmap {
 public:
     TBitmap() = default;
     void SetPixelFormat(TPixelFormat Value);
@@ -69,7 +67,7 @@ class TCanvas;
 // The device context of a canvas: what the GDI-style functions below work on.
 using HDC = TCanvas*;
 
-class DUOFLIP_EXPORT TCanvas {
+class TCanvas {
 public:
     // The painter must stay active for the canvas's lifetime.
     explicit TCanvas(QPainter& Painter);
@@ -144,16 +142,16 @@ inline constexpr int OPAQUE = 2;
 // DT_CENTER | DT_VCENTER on one line centred both ways. In OPAQUE mode the text's cell is
 // first filled with the background colour. Returns the height of the text drawn (with
 // DT_VCENTER or DT_BOTTOM: from R.Top to the bottom of the text), 0 when nothing is drawn.
-DUOFLIP_EXPORT int DrawTextW(HDC DC, const String& Text, int Count, TRect& R, unsigned Format);
+int DrawTextW(HDC DC, const String& Text, int Count, TRect& R, unsigned Format);
 // Sets the context's text colour; returns the previous one.
-DUOFLIP_EXPORT TColor SetTextColor(HDC DC, TColor Color);
+TColor SetTextColor(HDC DC, TColor Color);
 // Sets the background mode (TRANSPARENT or OPAQUE); returns the previous one.
-DUOFLIP_EXPORT int SetBkMode(HDC DC, int Mode);
-DUOFLIP_EXPORT int GetBkMode(HDC DC);
+int SetBkMode(HDC DC, int Mode);
+int GetBkMode(HDC DC);
 // A dotted rectangle that inverts the pixels it covers; drawing it twice restores them.
 // One logical pixel wide along the edges of R (right and bottom exclusive); every other
 // device pixel, counted from R's top-left one, which is always inverted, is XORed with white,
 // so the dots are as fine as the device allows.
-DUOFLIP_EXPORT bool DrawFocusRect(HDC DC, const TRect& R);
+bool DrawFocusRect(HDC DC, const TRect& R);
 
 } // namespace Platform

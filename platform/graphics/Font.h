@@ -1,8 +1,6 @@
 // The font object of controls and canvases.
 #pragma once
 
-#include "Export.h"
-
 #include "Colors.h"
 #include "Persistent.h"
 #include "Types.h"
@@ -25,8 +23,8 @@ inline constexpr TFontCharset DEFAULT_CHARSET = 1;
 inline constexpr TFontCharset SYMBOL_CHARSET = 2;
 
 // Character sets by name, for stored descriptions.
-DUOFLIP_EXPORT std::optional<TFontCharset> IdentToCharset(const String& Ident);
-DUOFLIP_EXPORT std::optional<String> CharsetToIdent(TFontCharset Charset);
+std::optional<TFontCharset> IdentToCharset(const String& Ident);
+std::optional<String> CharsetToIdent(TFontCharset Charset);
 
 // The screen resolution fonts are sized for. Qt scales logical pixels to the device by
 // itself, so the framework always works at 96 logical pixels per inch.
@@ -35,7 +33,7 @@ inline constexpr int ScreenPixelsPerInch = 96;
 // Largest font height, in pixels, a stored description or a scaling gives.
 inline constexpr int MaxFontHeight = 4096;
 
-class DUOFLIP_EXPORT TFont : public TPersistent {
+class TFont : public TPersistent {
 public:
     TFont();
 
@@ -83,6 +81,6 @@ private:
 };
 
 // The width in pixels of Text on one line in Font, as DrawTextW lays it out.
-DUOFLIP_EXPORT int TextWidth(const TFont& Font, const String& Text);
+int TextWidth(const TFont& Font, const String& Text);
 
 } // namespace Platform

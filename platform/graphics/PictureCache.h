@@ -2,8 +2,6 @@
 // changes nothing it shows is one image copy instead of a drawing.
 #pragma once
 
-#include "Export.h"
-
 #include "SysUtils.h"
 
 #include <QImage>
@@ -20,7 +18,7 @@ namespace Platform {
 // Every input of a picture, in the order its owner adds them. Two keys are equal when the
 // same values were added in the same order; the owner adds the same inputs every time, so a
 // difference in any one of them is a different picture.
-class DUOFLIP_EXPORT TPictureKey {
+class TPictureKey {
 public:
     // Empties the key and keeps its storage, so building it at every paint allocates nothing.
     void Clear();
@@ -46,7 +44,7 @@ private:
 // device's scale and pixel format) is taken from the device itself, because only the device
 // knows what was painted there before: a control drawn over other content, into another
 // image or at another scale gets a picture of its own.
-class DUOFLIP_EXPORT TPictureCache {
+class TPictureCache {
 public:
     using TDraw = std::function<void(QPainter& Painter)>;
 

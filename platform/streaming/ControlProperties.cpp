@@ -1,5 +1,6 @@
 #include "ControlProperties.h"
 
+#include "ControlPointer.h"
 #include "Controls.h"
 #include "Cursors.h"
 #include "PublishedPlatform.h"
@@ -142,7 +143,7 @@ TPropInfo PopupMenu()
         .Write = [](TPersistent& Object, const TStoredValue& Value, const TLoadContext& Context) {
             const String Name = StoredIdent(Value);
             TWinControl* Control = &P::Self(Object);
-            QPointer<TWinControl> Guard(Control);
+            const TControlPointer Guard(Control);
             // The menu may be stored after the control that uses it.
             Context.AddFixup([Guard, Name, &Context] {
                 auto* Menu = qobject_cast<TPopupMenu*>(Context.FindComponent(Name));

@@ -150,7 +150,7 @@ void TLoader::ReadChild(QObject& Parent, const TStoredObject& Record, const Stri
                                                  .arg(Field->Name, Field->Class->ClassName(), Class.ClassName()));
 
     TPersistent* Component = Class.Create(&FForm);
-    auto* Object = dynamic_cast<QObject*>(Component);
+    QObject* Object = ObjectOf(Component);
     if (!Component || !Object) {
         delete Component;
         throw EReadError(Path, Record.Place, QStringLiteral("class %1 cannot be created").arg(Class.ClassName()));
@@ -237,7 +237,7 @@ TStoredObject WriteComponent(const QObject& Object, const TPersistent& Persisten
     Record.Name = Object.objectName();
     WriteProperties(Persistent, Class, QString(), Record.Properties);
     for (const QObject* Child : Object.children()) {
-        const auto* ChildPersistent = dynamic_cast<const TPersistent*>(Child);
+        const TPersistent* ChildPersistent = PersistentOf(Child);
         if (const TClassInfo* ChildClass = ChildPersistent ? PublishedClassOf(*ChildPersistent) : nullptr)
             Record.Children.push_back(WriteComponent(*Child, *ChildPersistent, *ChildClass));
     }

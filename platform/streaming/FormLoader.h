@@ -4,7 +4,10 @@
 #include "FormStream.h"
 #include "Published.h"
 
+#include <QWidget>
+
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace Platform {
@@ -25,7 +28,12 @@ template <typename F, typename C>
 TFieldInfo Field(const char* Name, C* F::*Member)
 {
     return TFieldInfo{QString::fromLatin1(Name), &ClassInfoOf<C>(), [Member](TForm& Form, TPersistent* Component) {
-                          static_cast<F&>(Form).*Member = dynamic_cast<C*>(Component);
+                          // A field may hold the widget of a control that is the private part
+                          // of a widget class.
+                          if constexpr (std::is_base_of_v<QWidget, C> && !std::is_base_of_v<TPersistent, C>)
+                              static_cast<F&>(Form).*Member = qobject_cast<C*>(ObjectOf(Component));
+                          else
+                              static_cast<F&>(Form).*Member = dynamic_cast<C*>(Component);
                       }};
 }
 

@@ -1,6 +1,7 @@
 #include "Published.h"
 
 #include "Colors.h"
+#include "Controls.h"
 #include "Names.h"
 
 namespace Platform {
@@ -146,6 +147,20 @@ TStoredValue ColorValue(TColor Color)
     if (auto Name = ColorToIdent(Color))
         return TStoredIdent{*Name};
     return std::int32_t(Color);
+}
+
+QObject* ObjectOf(TPersistent* Component)
+{
+    if (auto* Control = dynamic_cast<TWinControl*>(Component))
+        return &Control->Widget();
+    return dynamic_cast<QObject*>(Component);
+}
+
+TPersistent* PersistentOf(const QObject* Object)
+{
+    if (TWinControl* Control = TWinControl::Of(Object))
+        return Control;
+    return dynamic_cast<TPersistent*>(const_cast<QObject*>(Object));
 }
 
 } // namespace Platform

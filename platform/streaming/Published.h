@@ -109,6 +109,12 @@ const TClassInfo& ClassInfoOf()
     return C::ClassInfo();
 }
 
+// The object a stored component is: the widget of a control, else the component itself (a
+// menu). Null for a component that is no object.
+QObject* ObjectOf(TPersistent* Component);
+// The stored component an object is: the control its widget shows, else the object itself.
+TPersistent* PersistentOf(const QObject* Object);
+
 // Names the C++ class a TClassInfo describes: TClassInfo(Describing<TFont>, ...).
 template <typename T>
 inline constexpr std::type_identity<T> Describing{};

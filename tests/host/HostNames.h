@@ -2,19 +2,15 @@
 // the switches' headers. Declared without those headers, so each side keeps its own names.
 #pragma once
 
-#include <QStringList>
+#include <QList>
 
 class QWidget;
 
 namespace HostNames {
 
-// Makes a TDuoflip and a TRoundDuoflip in Parent, set up with the host's own String, TColor
-// and TFont values; returns them in that order.
+// Makes a TDuoflip and a TRoundDuoflip in Parent, in that order, and writes every property of
+// theirs through its setter, from the host's own String and TColor values: the rectangular one
+// with colours, the round one with palette roles (see the suite for what each reads back).
 QList<QWidget*> SwitchesBesideOwnNames(QWidget& Parent);
-
-// Calls every free function the installed headers declare and checks what each gives;
-// returns a line for each that did not give what it should. Makes and deletes its own
-// switch in Parent.
-QStringList CallEveryFreeFunction(QWidget& Parent);
 
 } // namespace HostNames

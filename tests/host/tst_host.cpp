@@ -16,10 +16,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDebug>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,8 +34,8 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <functional>
 #include <memory>
+#include <tuple>
 
 using Korvane_Duoflip::TCustomDuoflip;
 using Korvane_Duoflip::TDuoflip;
@@ -38,15 +43,22 @@ using Korvane_Duoflip::TRoundDuoflip;
 
 namespace {
 
+template <typename T>
+TDuoflip* MakeSwitch(QWidget* Parent)
+{
+    return new T(Parent);
+}
+
 // A window as a host builds one: a line edit (which has the focus), the switch, a check box,
-// in this tab order and in a layout.
+// in this tab order and in a layout. The switch may be a host's own subclass.
 struct THostWindow {
     QPointer<QWidget> Window = new QWidget;
     QLineEdit* Edit = new QLineEdit(Window);
-    TDuoflip* Switch = new TDuoflip(Window);
+    TDuoflip* Switch;
     QCheckBox* Check = new QCheckBox(QStringLiteral("Other"), Window);
 
-    THostWindow()
+    explicit THostWindow(TDuoflip* (*Make)(QWidget*) = MakeSwitch<TDuoflip>)
+        : Switch(Make(Window))
     {
         auto* Rows = new QVBoxLayout(Window);
         Rows->addWidget(Edit);
@@ -68,11 +80,10 @@ struct THostWindow {
         return QTest::qWaitFor([this] { return Edit->hasFocus(); });
     }
     QWindow* Handle() const { return Window->windowHandle(); }
-    // The middle of the switch's knob, in the window.
+    // The middle of the switch's knob, in the window: the middle of its left half while off.
     QPoint Knob() const
     {
-        const Platform::TRect& R = Switch->SliderRect();
-        return Switch->mapTo(Window, QPoint((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2));
+        return Switch->mapTo(Window, QPoint(Switch->width() / 4, Switch->height() / 2));
     }
     // A left click on the knob through the window, the route the platform's presses take.
     void ClickKnob(Qt::KeyboardModifiers Modifiers = Qt::NoModifier) const
@@ -83,6 +94,38 @@ struct THostWindow {
     {
         Switch->setFocus();
         return QTest::qWaitFor([this] { return Switch->hasFocus(); });
+    }
+};
+
+// A host's subclass of the switch, as Qt programs extend widgets: it notes each key event as
+// it arrives (its event filter sees it first) and once the switch's own handler has returned.
+class TKeyNotingSwitch : public TDuoflip {
+public:
+    explicit TKeyNotingSwitch(QWidget* Parent)
+        : TDuoflip(Parent)
+    {
+        installEventFilter(this);
+    }
+    QStringList Order;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == this && Event->type() == QEvent::KeyPress)
+            Order << QStringLiteral("press");
+        else if (Watched == this && Event->type() == QEvent::KeyRelease)
+            Order << QStringLiteral("release");
+        return TDuoflip::eventFilter(Watched, Event);
+    }
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        TDuoflip::keyPressEvent(Event);
+        Order << QStringLiteral("press handled");
+    }
+    void keyReleaseEvent(QKeyEvent* Event) override
+    {
+        TDuoflip::keyReleaseEvent(Event);
+        Order << QStringLiteral("release handled");
     }
 };
 
@@ -244,25 +287,22 @@ private slots:
         QCOMPARE(Toggled.count(), 1);
     }
 
-    void spaceFlipsAtTheReleaseBeforeOnKeyUp()
+    // The space bar flips while the switch handles its release: a host sees the press and
+    // the release arrive, then toggled, then the switch's own handler return.
+    void spaceFlipsWhileTheReleaseIsHandled()
     {
-        THostWindow Host;
-        QStringList Order;
+        THostWindow Host(MakeSwitch<TKeyNotingSwitch>);
+        QStringList& Order = static_cast<TKeyNotingSwitch*>(Host.Switch)->Order;
         QObject::connect(Host.Switch, &TCustomDuoflip::toggled,
                          [&Order](bool Checked) { Order << QStringLiteral("toggled %1").arg(Checked); });
-        Host.Switch->OnKeyDown = [&Order](Platform::TWinControl*, std::uint16_t&, Platform::TShiftState) {
-            Order << QStringLiteral("OnKeyDown");
-        };
-        Host.Switch->OnKeyUp = [&Order](Platform::TWinControl*, std::uint16_t&, Platform::TShiftState) {
-            Order << QStringLiteral("OnKeyUp");
-        };
         QVERIFY(Host.Show());
         QVERIFY(Host.FocusSwitch());
         QTest::keyPress(Host.Handle(), Qt::Key_Space);
-        QCOMPARE(Order, QStringList{QStringLiteral("OnKeyDown")});
+        QCOMPARE(Order, (QStringList{QStringLiteral("press"), QStringLiteral("press handled")}));
         QVERIFY(!Host.Switch->isChecked());
         QTest::keyRelease(Host.Handle(), Qt::Key_Space);
-        QCOMPARE(Order, (QStringList{QStringLiteral("OnKeyDown"), QStringLiteral("toggled 1"), QStringLiteral("OnKeyUp")}));
+        QCOMPARE(Order, (QStringList{QStringLiteral("press"), QStringLiteral("press handled"), QStringLiteral("release"),
+                                     QStringLiteral("toggled 1"), QStringLiteral("release handled")}));
         QVERIFY(Host.Switch->isChecked());
     }
 
@@ -300,27 +340,36 @@ private slots:
         }
     }
 
-    void tabStopIsTheTabPartOfThePolicy()
+    void tabFollowsTheFocusPolicy_data()
     {
+        QTest::addColumn<int>("Policy");
+        QTest::addColumn<bool>("TabStop");
+        QTest::newRow("StrongFocus") << int(Qt::StrongFocus) << true;
+        QTest::newRow("TabFocus") << int(Qt::TabFocus) << true;
+        QTest::newRow("ClickFocus") << int(Qt::ClickFocus) << false;
+        QTest::newRow("NoFocus") << int(Qt::NoFocus) << false;
+    }
+    // Tab and Backtab stop at the switch exactly while its policy has the Tab part, whenever
+    // the host sets it.
+    void tabFollowsTheFocusPolicy()
+    {
+        QFETCH(int, Policy);
+        QFETCH(bool, TabStop);
         THostWindow Host;
-        QVERIFY(Host.Switch->TabStop());
-        Host.Switch->SetTabStop(false);
-        QCOMPARE(Host.Switch->focusPolicy(), Qt::ClickFocus);
-        Host.Switch->setFocusPolicy(Qt::TabFocus);
-        QVERIFY(Host.Switch->TabStop());
-        Host.Switch->setFocusPolicy(Qt::NoFocus);
-        QVERIFY(!Host.Switch->TabStop());
-        Host.Switch->SetTabStop(true);
-        QCOMPARE(Host.Switch->focusPolicy(), Qt::TabFocus);
-        Host.Switch->setFocusPolicy(Qt::ClickFocus);
-        QVERIFY(!Host.Switch->TabStop());
-
-        // Tab passes by a switch without a tab stop.
         QVERIFY(Host.Show());
+        Host.Switch->setFocusPolicy(Qt::FocusPolicy(Policy));
+        QCOMPARE(Host.Switch->focusPolicy(), Qt::FocusPolicy(Policy));
         QTest::keyClick(Host.Handle(), Qt::Key_Tab);
+        QTRY_VERIFY((TabStop ? static_cast<QWidget*>(Host.Switch) : Host.Check)->hasFocus());
+        Host.Check->setFocus();
         QTRY_VERIFY(Host.Check->hasFocus());
-        Host.Switch->SetTabStop(true);
         QTest::keyClick(Host.Handle(), Qt::Key_Backtab);
+        QTRY_VERIFY((TabStop ? static_cast<QWidget*>(Host.Switch) : Host.Edit)->hasFocus());
+        // Given the Tab part back, it is a stop again.
+        Host.Switch->setFocusPolicy(Qt::StrongFocus);
+        Host.Edit->setFocus();
+        QTRY_VERIFY(Host.Edit->hasFocus());
+        QTest::keyClick(Host.Handle(), Qt::Key_Tab);
         QTRY_VERIFY(Host.Switch->hasFocus());
     }
 
@@ -334,54 +383,91 @@ private slots:
         QVERIFY(Host.Edit->hasFocus());
     }
 
-    // ---- the Qt-style API, as code generated from a .ui file uses it ----
+    // ---- the API, as host code and code generated from a .ui file use it ----
 
-    void qtStyleAccessors()
+    // What HostNames.cpp wrote through every setter, beside the host's own names, reads back
+    // through every getter and through Qt's property system, which Designer and uic's code use.
+    void everyPropertyBesideTheHostsOwnNames()
     {
         QWidget Window;
-        auto* Square = new TDuoflip(&Window);
-        Square->setObjectName(QStringLiteral("square"));
-        Square->setOnText(QStringLiteral("An"));
-        Square->setOffText(QStringLiteral("Aus"));
-        Square->setOnColor(QColor(0, 128, 0));
-        Square->setOffColor(QColor(128, 0, 0));
-        Square->setSliderColor(QColor(0, 0, 128));
-        Square->setEmbossedText(false);
-        Square->setRadius(6);
-        Square->setShadow(true);
-        Square->setGlassEffect(true);
-        Square->setGlassColor(QColor(200, 200, 255));
-        Square->setUseThemes(true);
-        Square->setChecked(true);
-        QVERIFY(Square->isChecked());
-        QCOMPARE(Square->onText(), QStringLiteral("An"));
-        QCOMPARE(Square->offText(), QStringLiteral("Aus"));
-        QCOMPARE(Square->onColor(), QColor(0, 128, 0));
-        QCOMPARE(Square->offColor(), QColor(128, 0, 0));
-        QCOMPARE(Square->sliderColor(), QColor(0, 0, 128));
-        QVERIFY(!Square->embossedText());
-        QCOMPARE(Square->radius(), 6);
-        QVERIFY(Square->shadow());
-        QVERIFY(Square->glassEffect());
-        QCOMPARE(Square->glassColor(), QColor(200, 200, 255));
-        QVERIFY(Square->useThemes());
-        // The framework's side reads the same state.
-        QVERIFY(Square->Checked());
-        QCOMPARE(Square->OnText(), QStringLiteral("An"));
-        QCOMPARE(int(Square->Radius()), 6);
-        QCOMPARE(Square->OnColor(), Platform::QColorToColor(QColor(0, 128, 0)));
+        const QList<QWidget*> Switches = HostNames::SwitchesBesideOwnNames(Window);
+        QCOMPARE(Switches.size(), 2);
+        auto* Square = qobject_cast<TDuoflip*>(Switches[0]);
+        auto* Round = qobject_cast<TRoundDuoflip*>(Switches[1]);
+        QVERIFY(Square && Round);
+        const auto Role = [](QPalette::ColorRole R) { return QGuiApplication::palette().color(QPalette::Active, R); };
+        // (switch, property, its getter's value, what was written)
+        const std::tuple<TCustomDuoflip*, const char*, QVariant, QVariant> Reads[] = {
+            {Square, "checked", Square->isChecked(), true},
+            {Square, "onText", Square->onText(), QStringLiteral("Host on")},
+            {Square, "offText", Square->offText(), QStringLiteral("none")},
+            {Square, "onColor", Square->onColor(), QColor(0, 128, 0)},
+            {Square, "offColor", Square->offColor(), QColor(128, 0, 0)},
+            {Square, "sliderColor", Square->sliderColor(), QColor(0, 0, 128)},
+            {Square, "embossedText", Square->embossedText(), false},
+            {Square, "animated", Square->animated(), true},
+            {Square, "radius", Square->radius(), 6},
+            {Square, "shadow", Square->shadow(), true},
+            {Square, "glassEffect", Square->glassEffect(), true},
+            {Square, "glassColor", Square->glassColor(), Role(QPalette::Highlight)},
+            {Square, "useThemes", Square->useThemes(), true},
+            {Round, "checked", Round->isChecked(), true},
+            {Round, "onColor", Round->onColor(), Role(QPalette::Highlight)},
+            {Round, "offColor", Round->offColor(), Role(QPalette::Base)},
+            {Round, "sliderColor", Round->sliderColor(), Role(QPalette::Button)},
+            {Round, "disabledColor", Round->disabledColor(), QColor(90, 90, 90)},
+            {Round, "sliderWidth", Round->sliderWidth(), 17},
+            {Round, "draggable", Round->draggable(), true},
+        };
+        const auto Fault = [](const char* Name, const char* Route, const QVariant& Value) {
+            QString Text;
+            QDebug(&Text) << Name << "reads through" << Route << Value;
+            return Text.toLocal8Bit();
+        };
+        for (const auto& [Switch, Name, Read, Written] : Reads) {
+            QVERIFY2(Read == Written, Fault(Name, "its getter", Read).constData());
+            const QVariant Property = Switch->property(Name);
+            QVERIFY2(Property == Written, Fault(Name, "the property system", Property).constData());
+        }
+        QCOMPARE(Square->geometry(), QRect(0, 0, 90, 30));
+        QCOMPARE(Round->sizeHint().height(), 25);
+        QCOMPARE(Round->minimumSizeHint(), Round->sizeHint());
+    }
 
-        auto* Round = new TRoundDuoflip(&Window);
-        Round->setDisabledColor(QColor(90, 90, 90));
-        Round->setSliderWidth(17);
-        QCOMPARE(Round->disabledColor(), QColor(90, 90, 90));
-        QCOMPARE(Round->sliderWidth(), 17);
-        QCOMPARE(Round->SliderWidth(), 17u);
-        // And so does Qt's property system, which Designer and QML use.
-        QCOMPARE(Round->property("sliderWidth").toInt(), 17);
-        QCOMPARE(Square->property("onText").toString(), QStringLiteral("An"));
-        QCOMPARE(Square->property("radius").toInt(), 6);
-        QCOMPARE(Square->property("checked").toBool(), true);
+    // A colour given as a palette role shows the role's colour of the application's palette,
+    // after every change of it; a role no colour follows changes nothing and says so.
+    void colourRoleFollowsThePalette()
+    {
+        const QPalette Saved = QGuiApplication::palette();
+        const auto Restore = qScopeGuard([&Saved] { QApplication::setPalette(Saved); });
+        const auto SetBase = [&Saved](const QColor& Color) {
+            QPalette Changed = Saved;
+            Changed.setColor(QPalette::Base, Color);
+            QApplication::setPalette(Changed);
+        };
+        const auto Shown = [](QWidget& Switch, const QColor& Color) {
+            const QImage Picture = Switch.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int Count = 0;
+            for (int Y = 0; Y < Picture.height(); ++Y)
+                for (int X = 0; X < Picture.width(); ++X)
+                    Count += Picture.pixelColor(X, Y) == Color;
+            return Count;
+        };
+        TRoundDuoflip Switch;
+        Switch.resize(Switch.sizeHint());
+        Switch.setOffColor(QPalette::Base);
+        const QColor First(10, 200, 30), Second(200, 30, 10);
+        SetBase(First);
+        QCOMPARE(Switch.offColor(), First);
+        QVERIFY(Shown(Switch, First) > 100);
+        SetBase(Second);
+        QCOMPARE(Switch.offColor(), Second);
+        QCOMPARE(Shown(Switch, First), 0);
+        QVERIFY(Shown(Switch, Second) > 100);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("setOffColor")));
+        Switch.setOffColor(QPalette::NoRole);
+        QCOMPARE(Switch.offColor(), Second);
     }
 
     void integerWritesAreClamped_data()
@@ -424,30 +510,6 @@ private slots:
         QCOMPARE(Toggled.count(), 2);
         QCOMPARE(Toggled.at(0).at(0).toBool(), true);
         QCOMPARE(Toggled.at(1).at(0).toBool(), false);
-    }
-
-    // ---- installed headers ----
-
-    void hostNamesBesideTheSwitches()
-    {
-        QWidget Window;
-        const QList<QWidget*> Switches = HostNames::SwitchesBesideOwnNames(Window);
-        QCOMPARE(Switches.size(), 2);
-        auto* Square = qobject_cast<TDuoflip*>(Switches[0]);
-        auto* Round = qobject_cast<TRoundDuoflip*>(Switches[1]);
-        QVERIFY(Square && Round);
-        QCOMPARE(Square->onText(), QStringLiteral("Host on"));
-        QCOMPARE(Square->onColor(), QColor(0, 255, 0));
-        QCOMPARE(Square->Font().Size(), 11);
-        QCOMPARE(Round->offText(), QStringLiteral("none"));
-        QCOMPARE(Round->OffColor(), Platform::clFuchsia);
-    }
-
-    void everyFreeFunctionLinksAndWorks()
-    {
-        QWidget Window;
-        const QStringList Failures = HostNames::CallEveryFreeFunction(Window);
-        QVERIFY2(Failures.isEmpty(), qPrintable(Failures.join(QStringLiteral("; "))));
     }
 
     // ---- threads ----

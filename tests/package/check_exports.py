@@ -1,11 +1,13 @@
 """Every function a host can call through the installed headers links: each non-inline
 function (free or member) they declare is a defined, exported symbol of the shared library.
+The headers are read as C++17, Qt 6's minimum, and name nothing of the framework inside the
+library.
 
-Usage: check_exports.py INCLUDE_DIR LIBRARY [HOST_SOURCE]
+Usage: check_exports.py INCLUDE_DIR LIBRARY [HOST_SOURCE...]
 
-INCLUDE_DIR holds Duoflip/*.h as installed; LIBRARY is libDuoflip.so. With HOST_SOURCE, also
-fails for each such free function that the host's source does not call, so that its calls stay
-a link test of all of them. The declarations come
+INCLUDE_DIR holds Duoflip/*.h as installed; LIBRARY is libDuoflip.so. With HOST_SOURCEs, also
+fails for each such public function that the hosts' sources do not call, so that its calls
+stay a link test of all of them (a signal counts when the hosts connect to it). The declarations come
 from clang's JSON dump of the headers' syntax tree, with the mangled name clang gives each;
 what a host's compiler makes out of the headers itself (inline, constexpr, defaulted, deleted,
 pure, template functions, and those with a body in the header) is left out.
@@ -18,8 +20,9 @@ import subprocess
 import sys
 import tempfile
 
-# The namespaces the headers declare their names in.
-NAMESPACES = ("Platform", "Korvane_Duoflip")
+# The namespace the headers declare their names in, and the framework's, which they must not name.
+NAMESPACES = ("Korvane_Duoflip",)
+FRAMEWORK = "Platform"
 FUNCTION_KINDS = {"FunctionDecl", "CXXMethodDecl", "CXXConstructorDecl", "CXXDestructorDecl", "CXXConversionDecl"}
 # Declarations whose members a host's compiler instantiates itself.
 TEMPLATE_KINDS = {"ClassTemplateDecl", "FunctionTemplateDecl", "ClassTemplatePartialSpecializationDecl",
@@ -48,7 +51,7 @@ def namespace_dumps(source, include_dir):
     """The top-level declarations of our namespaces, as clang's JSON nodes."""
     nodes = []
     for name in NAMESPACES:
-        command = ["clang++", "-std=c++20", "-fPIC", "-fsyntax-only", "-I", include_dir, *qt_flags(),
+        command = ["clang++", "-std=c++17", "-fPIC", "-fsyntax-only", "-I", include_dir, *qt_flags(),
                    "-Xclang", "-ast-dump=json", "-Xclang", f"-ast-dump-filter={name}", source]
         out = subprocess.run(command, capture_output=True, text=True)
         if out.returncode != 0:
@@ -73,7 +76,7 @@ def hidden(node):
     return node.get("name") == "qt_static_metacall"
 
 
-def declared_functions(node, scope, found, in_class=False):
+def declared_functions(node, scope, found, in_class=False, access="public"):
     """(qualified name, mangled name, whether a member) of each function below node that the
     library must define."""
     kind = node.get("kind")
@@ -81,13 +84,20 @@ def declared_functions(node, scope, found, in_class=False):
         return
     if kind in FUNCTION_KINDS:
         if not made_by_the_host(node) and not hidden(node):
-            found.append((f"{scope}::{node.get('name')}", node["mangledName"], in_class))
+            callable_by_host = access == "public" and not node.get("name", "").startswith(("qt_", "~", "operator")) \
+                and node.get("name") != "metaObject"
+            found.append((f"{scope}::{node.get('name')}", node["mangledName"], callable_by_host))
         return
     if kind in ("NamespaceDecl", "CXXRecordDecl"):
         scope = f"{scope}::{node.get('name')}" if scope else node.get("name", "")
         in_class = in_class or kind == "CXXRecordDecl"
+        # A class's members are private until an access specifier says otherwise.
+        access = "private" if node.get("tagUsed") == "class" else "public"
     for child in node.get("inner", []):
-        declared_functions(child, scope, found, in_class)
+        if child.get("kind") == "AccessSpecDecl":
+            access = child.get("access", access)
+            continue
+        declared_functions(child, scope, found, in_class, access)
 
 
 def exported_symbols(library):
@@ -109,6 +119,10 @@ def main():
     headers = sorted(h for h in os.listdir(os.path.join(include_dir, "Duoflip")) if h.endswith(".h"))
     if not headers:
         sys.exit(f"FAIL: no headers in {include_dir}/Duoflip")
+    for h in headers:
+        with open(os.path.join(include_dir, "Duoflip", h), encoding="utf-8") as f:
+            if re.search(rf"\b{FRAMEWORK}\b", f.read()):
+                sys.exit(f"FAIL: Duoflip/{h} names the framework ({FRAMEWORK})")
     with tempfile.NamedTemporaryFile("w", suffix=".cpp") as source:
         source.write("".join(f"#include <Duoflip/{h}>\n" for h in headers))
         source.flush()
@@ -124,13 +138,15 @@ def main():
         sys.exit("FAIL: declared in the installed headers but not exported:\n  " + "\n  ".join(missing))
     print("every declared function is exported")
     if len(sys.argv) > 3:
-        with open(sys.argv[3], encoding="utf-8") as f:
-            host = f.read()
-        free = {name for name, _, member in found if not member}
-        uncalled = sorted(n for n in free if not re.search(rf"\b{n.rsplit('::', 1)[-1]}\(", host))
+        host = ""
+        for path in sys.argv[3:]:
+            with open(path, encoding="utf-8") as f:
+                host += f.read()
+        public = {name for name, _, callable_by_host in found if callable_by_host}
+        uncalled = sorted(n for n in public if not re.search(rf"\b{n.rsplit('::', 1)[-1]}\(|::{n.rsplit('::', 1)[-1]}\b", host))
         if uncalled:
-            sys.exit(f"FAIL: {sys.argv[3]} calls none of:\n  " + "\n  ".join(uncalled))
-        print(f"the host calls all {len(free)} free functions")
+            sys.exit(f"FAIL: {' '.join(sys.argv[3:])} call none of:\n  " + "\n  ".join(uncalled))
+        print(f"the host calls all {len(public)} public functions")
 
 
 if __name__ == "__main__":

@@ -59,18 +59,19 @@ if $static; then
     [ -z "$private" ] || fail "duoflip.pc built without X11 requires '$private' privately"
   fi
 else
-  for f in "$lib/libDuoflip.so.1.0.0" "$lib/libDuoflip.so.1" "$prefix/bin/duoflip-demo" "$prefix/bin/duoflip-form" \
+  for f in "$lib/libDuoflip.so.2.0.0" "$lib/libDuoflip.so.2" "$prefix/bin/duoflip-demo" "$prefix/bin/duoflip-form" \
            "$prefix/share/man/man1/duoflip-demo.1.gz" "$prefix/share/man/man1/duoflip-form.1.gz"; do
     [ -e "$f" ] || fail "missing after install: ${f#"$prefix"/}"
   done
-  soname=$(readelf -d "$lib/libDuoflip.so.1.0.0" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
-  [ "$soname" = libDuoflip.so.1 ] || fail "SONAME is '$soname', not libDuoflip.so.1"
+  soname=$(readelf -d "$lib/libDuoflip.so.2.0.0" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+  [ "$soname" = libDuoflip.so.2 ] || fail "SONAME is '$soname', not libDuoflip.so.2"
   # Hidden by default: the framework's internals are not exported. (Outputs are read whole
   # before grep -q looks at them: an early match would end the writer by SIGPIPE, which
   # pipefail counts as the pipeline's failure.)
-  exported=$(nm -D --defined-only "$lib/libDuoflip.so.1.0.0")
-  if has "$exported" ReadTextForm; then
-    fail "internal symbols are exported"
+  exported=$(nm -DC --defined-only "$lib/libDuoflip.so.2.0.0")
+  internal=' [A-Za-z] ((typeinfo (name )?|vtable )for )?(Platform::|Korvane_Duoflip::T[A-Za-z]*Private\b)'
+  if grep -qE "$internal" <<<"$exported"; then
+    fail "internal symbols are exported: $(grep -m3 -E "$internal" <<<"$exported")"
   fi
   # Its own dependencies are its own: a host's pkg-config line names none of them.
   [ -z "$(env "$pc" pkg-config --print-requires-private duoflip)" ] || fail "the shared library's duoflip.pc has private requirements"
@@ -138,7 +139,7 @@ else
   pc_flags="$(env "$pc" pkg-config --cflags --libs duoflip) -Wl,-rpath,$lib"
 fi
 # shellcheck disable=SC2086
-g++ -std=c++20 -fPIC -o "$work/pc-host" "$src/examples/host/main.cpp" $pc_flags
+g++ -fPIC -o "$work/pc-host" "$src/examples/host/main.cpp" $pc_flags
 check_needed "$work/pc-host"
 QT_QPA_PLATFORM=offscreen "$work/pc-host" --grab "$work/pc-host.png"
 check_picture "$work/pc-host.png"
@@ -169,9 +170,9 @@ if grep -q '^DUOFLIP_DESIGNER_PLUGIN:BOOL=ON$' "$build/CMakeCache.txt"; then
   plugin_dir=$(dirname "$prefix/$designer_plugin")
   [ -e "$prefix/$designer_plugin" ] || fail "the Designer plugin is not at $designer_plugin"
   # It finds the library in the prefix from its own place.
-  resolved=$(ldd "$prefix/$designer_plugin" | sed -n 's/.*libDuoflip\.so\.1 => \([^ ]*\).*/\1/p')
-  [ "$(realpath "$resolved" 2>/dev/null)" = "$(realpath "$lib/libDuoflip.so.1")" ] ||
-    fail "the installed plugin finds libDuoflip.so.1 at '$resolved', not in $lib"
+  resolved=$(ldd "$prefix/$designer_plugin" | sed -n 's/.*libDuoflip\.so\.2 => \([^ ]*\).*/\1/p')
+  [ "$(realpath "$resolved" 2>/dev/null)" = "$(realpath "$lib/libDuoflip.so.2")" ] ||
+    fail "the installed plugin finds libDuoflip.so.2 at '$resolved', not in $lib"
 
   cmake -S "$src/examples/designer-form" -B "$work/designer-form" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -214,7 +215,7 @@ echo "== Debian packages"
 version=$(sed -n '1s/^duoflip (\([^)]*\)).*/\1/p' "$src/package/debian/changelog")
 arch=$(dpkg --print-architecture)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
-packages=(libduoflip1 duoflip-dev duoflip-tools)
+packages=(libduoflip2 duoflip-dev duoflip-tools)
 [ -z "$designer_plugin" ] || packages+=(duoflip-designer-plugin)
 [ -z "$python" ] || packages+=(python3-duoflip)
 deb() { echo "$work/deb/${1}_${version}_$arch.deb"; }
@@ -239,7 +240,7 @@ holds() {
 for package in "${packages[@]}"; do
   holds "$package" "usr/share/doc/$package/copyright" "usr/share/doc/$package/changelog.gz"
 done
-holds libduoflip1 "usr/lib/$multiarch/libDuoflip.so.1.0.0" "usr/lib/$multiarch/libDuoflip.so.1"
+holds libduoflip2 "usr/lib/$multiarch/libDuoflip.so.2.0.0" "usr/lib/$multiarch/libDuoflip.so.2"
 holds duoflip-dev "usr/lib/$multiarch/libDuoflip.so" usr/include/Duoflip/Duoflip.h usr/include/Duoflip/RoundDuoflip.h \
   "usr/lib/$multiarch/cmake/Duoflip/DuoflipConfig.cmake" "usr/lib/$multiarch/pkgconfig/duoflip.pc"
 holds duoflip-tools usr/bin/duoflip-demo usr/bin/duoflip-form usr/share/man/man1/duoflip-demo.1.gz \
@@ -266,24 +267,24 @@ depends_on() {
     has "$depends" "$dependency" || fail "$package does not depend on $dependency: $depends"
   done
 }
-depends_on libduoflip1 'libqt6widgets6'
-! $x11 || depends_on libduoflip1 'libxcb-xkb1'
-depends_on duoflip-dev "libduoflip1 (= $version)" 'qt6-base-dev'
+depends_on libduoflip2 'libqt6widgets6'
+! $x11 || depends_on libduoflip2 'libxcb-xkb1'
+depends_on duoflip-dev "libduoflip2 (= $version)" 'qt6-base-dev'
 depends_on duoflip-tools 'libqt6widgets6'
-! has "$(dpkg-deb -f "$(deb duoflip-tools)" Depends)" libduoflip1 || fail "duoflip-tools depends on a library it does not link"
-[ -z "$designer_plugin" ] || depends_on duoflip-designer-plugin "libduoflip1 (= $version)" 'libqt6widgets6'
-[ -z "$python" ] || depends_on python3-duoflip "libduoflip1 (= $version)" 'python3-pyqt6' 'python3 (>= '
+! has "$(dpkg-deb -f "$(deb duoflip-tools)" Depends)" libduoflip2 || fail "duoflip-tools depends on a library it does not link"
+[ -z "$designer_plugin" ] || depends_on duoflip-designer-plugin "libduoflip2 (= $version)" 'libqt6widgets6'
+[ -z "$python" ] || depends_on python3-duoflip "libduoflip2 (= $version)" 'python3-pyqt6' 'python3 (>= '
 
 # The library's package activates dpkg's ldconfig trigger and calls ldconfig from no script.
-dpkg-deb -e "$(deb libduoflip1)" "$work/control"
-grep -qx 'activate-noawait ldconfig' "$work/control/triggers" 2>/dev/null || fail "libduoflip1 has no ldconfig trigger"
+dpkg-deb -e "$(deb libduoflip2)" "$work/control"
+grep -qx 'activate-noawait ldconfig' "$work/control/triggers" 2>/dev/null || fail "libduoflip2 has no ldconfig trigger"
 for script in postinst postrm; do
-  [ ! -e "$work/control/$script" ] || fail "libduoflip1 has a $script: $(cat "$work/control/$script")"
+  [ ! -e "$work/control/$script" ] || fail "libduoflip2 has a $script: $(cat "$work/control/$script")"
 done
 
 if [ -n "$python" ]; then
   echo "== the Python module from the unpacked Debian packages"
-  dpkg-deb -x "$(deb libduoflip1)" "$work/root"
+  dpkg-deb -x "$(deb libduoflip2)" "$work/root"
   dpkg-deb -x "$(deb python3-duoflip)" "$work/root"
   module=$(find "$work/root" -name 'duoflip.cpython-*.so' -print -quit)
   run_python_example "$(dirname "$module")" "$work/python-deb.png"
@@ -307,7 +308,7 @@ else
   apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "${debs[@]}" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log" >&2; fail "apt-get cannot install the packages"; }
   # The trigger ran ldconfig: the library is known by its SONAME.
-  has "$(ldconfig -p)" 'libDuoflip\.so\.1 ' || fail "ldconfig does not know libDuoflip.so.1 after installing"
+  has "$(ldconfig -p)" 'libDuoflip\.so\.2 ' || fail "ldconfig does not know libDuoflip.so.2 after installing"
   [ "$(duoflip-form --version)" = "duoflip-form $version" ] || fail "the installed duoflip-form says $(duoflip-form --version)"
 
   cmake -S "$src/examples/host" -B "$work/system-host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -315,12 +316,12 @@ else
   QT_QPA_PLATFORM=offscreen "$work/system-host/duoflip-host" --grab "$work/system-cmake-host.png"
   check_picture "$work/system-cmake-host.png"
   # shellcheck disable=SC2046
-  g++ -std=c++20 -fPIC -o "$work/system-pc-host" "$src/examples/host/main.cpp" $(pkg-config --cflags --libs duoflip)
+  g++ -fPIC -o "$work/system-pc-host" "$src/examples/host/main.cpp" $(pkg-config --cflags --libs duoflip)
   QT_QPA_PLATFORM=offscreen "$work/system-pc-host" --grab "$work/system-pc-host.png"
   check_picture "$work/system-pc-host.png"
   for host in "$work/system-host/duoflip-host" "$work/system-pc-host"; do
     loaded=$(ldd "$host")
-    grep -qE "libDuoflip\.so\.1 => (/usr)?/lib/$multiarch/libDuoflip\.so\.1 " <<<"$loaded" ||
+    grep -qE "libDuoflip\.so\.2 => (/usr)?/lib/$multiarch/libDuoflip\.so\.2 " <<<"$loaded" ||
       fail "$host does not load the installed library: $(grep Duoflip <<<"$loaded")"
   done
   if [ -n "$python" ]; then

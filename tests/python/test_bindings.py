@@ -1,14 +1,15 @@
 """The Python module duoflip as a PyQt6 program meets it: both switches in a window beside a
-QCheckBox, their properties, toggled from every route, who owns them, Python subclasses, and
-a slot that deletes its own switch.
+QCheckBox, their properties, colours that follow the palette, toggled from every route, the
+knob's motion, who owns them, Python subclasses, and a slot that deletes its own switch.
 
 Run by ctest on Qt's offscreen platform with the built module on PYTHONPATH.
 """
+import contextlib
 import gc
 import unittest
 
 from PyQt6 import sip
-from PyQt6.QtCore import QCoreApplication, QEvent, QPoint, QSize, Qt, pyqtSlot
+from PyQt6.QtCore import QCoreApplication, QEvent, QPoint, QSize, Qt, QtMsgType, pyqtSlot, qInstallMessageHandler
 from PyQt6.QtGui import QColor, QPalette
 from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QApplication, QCheckBox, QHBoxLayout, QSizePolicy, QWidget
@@ -34,6 +35,39 @@ def drain_deletes():
     QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete.value)
 
 
+def setter(switch, name):
+    return getattr(switch, "set" + name[0].upper() + name[1:])
+
+
+@contextlib.contextmanager
+def palette_colour(role, colour):
+    """The application's palette with role in colour, for the block's length."""
+    saved = QPalette(app.palette())
+    changed = QPalette(saved)
+    changed.setColor(role, colour)
+    app.setPalette(changed)
+    try:
+        yield
+    finally:
+        app.setPalette(saved)
+
+
+@contextlib.contextmanager
+def warnings_caught():
+    """The texts of the warnings Qt reports in the block."""
+    caught = []
+
+    def handler(kind, context, message):
+        if kind == QtMsgType.QtWarningMsg:
+            caught.append(message)
+
+    previous = qInstallMessageHandler(handler)
+    try:
+        yield caught
+    finally:
+        qInstallMessageHandler(previous)
+
+
 class Window(QWidget):
     """A shown, active window: a QCheckBox, then a TDuoflip and a TRoundDuoflip, in a row."""
 
@@ -52,6 +86,29 @@ class Window(QWidget):
 
     def switch(self, cls):
         return self.findChild(cls)
+
+    def click(self, switch, at=None):
+        """A left click through the window, the route the platform's presses take."""
+        QTest.mouseClick(self.windowHandle(), Qt.MouseButton.LeftButton,
+                         Qt.KeyboardModifier.NoModifier, switch.mapTo(self, at or knob(switch)))
+
+
+class TestModule(unittest.TestCase):
+    def test_the_module_offers_the_qt_face_only(self):
+        public = {name for name in vars(duoflip) if not name.startswith("_")}
+        self.assertEqual(public, {"TCustomDuoflip", "TDuoflip", "TRoundDuoflip", "DUOFLIP_VERSION_STRING"})
+        # Qt spells its members in lower camel case; a capital would be one of the framework's.
+        for cls in (duoflip.TCustomDuoflip, *SWITCHES):
+            with self.subTest(cls=cls.__name__):
+                self.assertEqual([name for name in vars(cls) if name[0].isupper()], [])
+
+    def test_the_base_cannot_be_made(self):
+        class Own(duoflip.TCustomDuoflip):
+            pass
+
+        for make in (duoflip.TCustomDuoflip, lambda: duoflip.TCustomDuoflip(QWidget()), Own):
+            with self.assertRaises(TypeError):
+                make()
 
 
 class TestWindow(unittest.TestCase):
@@ -73,6 +130,7 @@ class TestWindow(unittest.TestCase):
                 self.assertEqual(switch.height(), hints[cls].height())
                 self.assertLessEqual(abs(switch.width() - hints[cls].width()), 3)
                 self.assertEqual(switch.size(), switch.sizeHint())
+                self.assertEqual(switch.minimumSizeHint(), switch.sizeHint())
                 self.assertEqual(switch.sizePolicy().horizontalPolicy(), QSizePolicy.Policy.Fixed)
                 self.assertGreaterEqual(switch.x(), previous.right())
                 previous = switch.geometry()
@@ -88,8 +146,7 @@ class TestWindow(unittest.TestCase):
             s.setProperty("checked", True)
 
         def by_click_on_the_window(w, s):
-            QTest.mouseClick(w.windowHandle(), Qt.MouseButton.LeftButton,
-                             Qt.KeyboardModifier.NoModifier, s.mapTo(w, knob(s)))
+            w.click(s)
 
         def by_click_on_the_switch(w, s):
             QTest.mouseClick(s, Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier, knob(s))
@@ -109,14 +166,13 @@ class TestWindow(unittest.TestCase):
                     route(self.window, switch)
                     self.assertEqual(seen, [True])
                     self.assertTrue(switch.isChecked())
-                    self.assertTrue(switch.Checked())
+                    self.assertIs(switch.property("checked"), True)
                     switch.toggled.disconnect()
 
     def test_click_takes_the_focus_from_the_check_box(self):
         self.window.check_box.setFocus()
         switch = self.window.switch(duoflip.TRoundDuoflip)
-        QTest.mouseClick(self.window.windowHandle(), Qt.MouseButton.LeftButton,
-                         Qt.KeyboardModifier.NoModifier, switch.mapTo(self.window, knob(switch)))
+        self.window.click(switch)
         self.assertTrue(switch.hasFocus())
         self.assertFalse(self.window.check_box.isChecked())
 
@@ -125,8 +181,78 @@ class TestWindow(unittest.TestCase):
         seen = []
         switch.toggled.connect(seen.append)
         switch.setChecked(False)
-        switch.SetChecked(False)
+        self.assertTrue(switch.setProperty("checked", False))
         self.assertEqual(seen, [])
+
+    def test_placed_and_disabled_by_the_host(self):
+        # Bounds a host gives a hidden switch hold once it shows and its window is resized;
+        # they lie below the window's row, clear of its widgets.
+        self.window.resize(300, 150)
+        switch = duoflip.TRoundDuoflip()
+        switch.setParent(self.window)
+        self.assertFalse(sip.ispyowned(switch))
+        switch.setGeometry(12, 110, 80, 30)
+        switch.show()
+        self.window.resize(340, 190)
+        QTest.qWait(20)
+        self.assertEqual(switch.geometry().getRect(), (12, 110, 80, 30))
+        switch.setEnabled(False)
+        self.window.click(switch)
+        self.assertFalse(switch.isChecked())
+        switch.setEnabled(True)
+        self.window.click(switch)
+        self.assertTrue(switch.isChecked())
+
+
+class TestMotion(unittest.TestCase):
+    """A sliding knob changes the state and toggled at once, only the picture follows; a
+    draggable one decides at the release."""
+
+    def setUp(self):
+        self.window = Window()
+        self.switch = self.window.switch(duoflip.TDuoflip)
+        self.seen = []
+        self.switch.toggled.connect(self.seen.append)
+
+    def tearDown(self):
+        sip.delete(self.window)
+
+    def drag(self, *offsets):
+        """Presses on the knob, moves through each horizontal offset from there, releases."""
+        handle = self.window.windowHandle()
+        start = self.switch.mapTo(self.window, knob(self.switch))
+        QTest.mousePress(handle, Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier, start)
+        at = start
+        for dx in offsets:
+            at = start + QPoint(dx, 0)
+            QTest.mouseMove(handle, at)
+        QTest.mouseRelease(handle, Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier, at)
+
+    def test_a_slide_changes_the_state_at_once(self):
+        self.switch.setAnimated(True)
+        self.window.click(self.switch)
+        self.assertTrue(self.switch.isChecked())
+        self.switch.setChecked(False)
+        self.assertEqual(self.seen, [True, False])
+
+    def test_a_drag_decides_at_its_release(self):
+        # Not animated: each case starts from a knob at rest.
+        self.switch.setDraggable(True)
+        half = self.switch.width() // 2
+        step = QApplication.startDragDistance() + 1
+        # (what the pointer does after the press, the state after the release)
+        cases = [
+            ("a click", (), True),
+            ("across to the other half", (step, half), True),
+            ("out and back", (step, 0), False),
+        ]
+        for name, offsets, checked in cases:
+            with self.subTest(drag=name):
+                self.switch.setChecked(False)
+                self.seen.clear()
+                self.drag(*offsets)
+                self.assertEqual(self.switch.isChecked(), checked)
+                self.assertEqual(self.seen, [True] if checked else [])
 
 
 class TestProperties(unittest.TestCase):
@@ -156,10 +282,9 @@ class TestProperties(unittest.TestCase):
 
     def test_read_and_write(self):
         for cls, name, written, expected in self.CASES:
-            setter = "set" + name[0].upper() + name[1:]
             with self.subTest(cls=cls.__name__, property=name, written=written, route="accessor"):
                 switch = cls()
-                getattr(switch, setter)(written)
+                setter(switch, name)(written)
                 self.assertEqual(getattr(switch, name)(), expected)
                 self.assertEqual(switch.property(name), expected)
             with self.subTest(cls=cls.__name__, property=name, written=written, route="property"):
@@ -167,46 +292,54 @@ class TestProperties(unittest.TestCase):
                 self.assertTrue(switch.setProperty(name, written))
                 self.assertEqual(getattr(switch, name)(), expected)
 
-    def test_motion_through_the_framework_setters(self):
-        switch = duoflip.TRoundDuoflip()
-        switch.SetAnimated(True)
-        switch.SetDraggable(True)
-        self.assertTrue(switch.Animated() and switch.animated())
-        self.assertTrue(switch.Draggable() and switch.draggable())
-        # Hidden, a change of state goes home at once.
-        switch.SetChecked(True)
-        self.assertFalse(switch.KnobMoving())
-        self.assertEqual(switch.KnobPlace(), 1.0)
-
-    def test_system_colour_through_the_framework_setter(self):
-        switch = duoflip.TDuoflip()
-        switch.SetOnColor(duoflip.clBtnFace)
-        self.assertEqual(switch.OnColor(), duoflip.clBtnFace)
-        self.assertEqual(switch.onColor().rgb(), switch.palette().color(QPalette.ColorRole.Button).rgb())
-        # Writing back what was read keeps the system colour.
-        switch.setOnColor(switch.onColor())
-        self.assertEqual(switch.OnColor(), duoflip.clBtnFace)
-        switch.SetOnColor(duoflip.clRed)
-        self.assertEqual(switch.onColor(), QColor(255, 0, 0))
-
-    def test_framework_placement(self):
-        parent = QWidget()
-        switch = duoflip.TRoundDuoflip()
-        switch.SetParent(parent)
-        switch.SetBounds(12, 34, 80, 30)
-        self.assertIs(switch.parent(), parent)
-        self.assertEqual((switch.Left(), switch.Top(), switch.Width(), switch.Height()), (12, 34, 80, 30))
-        self.assertEqual(switch.geometry().getRect(), (12, 34, 80, 30))
-        switch.SetEnabled(False)
-        self.assertFalse(switch.isEnabled())
-        sip.delete(parent)
-
     def test_wrong_types_are_refused(self):
         switch = duoflip.TDuoflip()
         for call in (lambda: switch.setOnText(5), lambda: switch.setRadius("wide"),
-                     lambda: switch.SetBounds(1, 2, 3), lambda: duoflip.TDuoflip(42)):
+                     lambda: switch.setOnColor(QPalette.ColorGroup.Active), lambda: duoflip.TDuoflip(42)):
             with self.assertRaises(TypeError):
                 call()
+
+
+class TestColourRoles(unittest.TestCase):
+    # Every colour of the switches, each of which also takes a palette role.
+    COLOURS = [
+        (duoflip.TDuoflip, "onColor"),
+        (duoflip.TRoundDuoflip, "offColor"),
+        (duoflip.TRoundDuoflip, "sliderColor"),
+        (duoflip.TDuoflip, "glassColor"),
+        (duoflip.TRoundDuoflip, "disabledColor"),
+    ]
+    ROLE = QPalette.ColorRole.Highlight
+
+    def test_a_colour_follows_its_role(self):
+        for cls, name in self.COLOURS:
+            with self.subTest(cls=cls.__name__, colour=name):
+                switch = cls()
+                read = getattr(switch, name)
+                setter(switch, name)(self.ROLE)
+                self.assertEqual(read(), app.palette().color(QPalette.ColorGroup.Active, self.ROLE))
+                # A tool that writes back what it read keeps the colour following the palette.
+                setter(switch, name)(read())
+                self.assertTrue(switch.setProperty(name, switch.property(name)))
+                with palette_colour(self.ROLE, QColor(1, 2, 3)):
+                    self.assertEqual(read(), QColor(1, 2, 3))
+                    self.assertEqual(switch.property(name), QColor(1, 2, 3))
+                # An explicit colour ends it.
+                setter(switch, name)(QColor(4, 5, 6))
+                with palette_colour(self.ROLE, QColor(1, 2, 3)):
+                    self.assertEqual(read(), QColor(4, 5, 6))
+
+    def test_a_role_no_colour_follows_changes_nothing(self):
+        for role in (QPalette.ColorRole.NoRole, QPalette.ColorRole.PlaceholderText):
+            for cls, name in self.COLOURS:
+                with self.subTest(cls=cls.__name__, colour=name, role=role.name):
+                    switch = cls()
+                    setter(switch, name)(QColor(7, 8, 9))
+                    with warnings_caught() as warnings:
+                        setter(switch, name)(role)
+                    self.assertEqual(getattr(switch, name)(), QColor(7, 8, 9))
+                    self.assertEqual(len(warnings), 1)
+                    self.assertIn(setter(switch, name).__name__, warnings[0])
 
 
 class TestOwnership(unittest.TestCase):
@@ -242,8 +375,9 @@ class TestOwnership(unittest.TestCase):
 
     def test_unparenting_hands_it_back_to_python(self):
         window = QWidget()
-        switch = duoflip.TDuoflip(window)
-        switch.SetParent(None)
+        switch = duoflip.TDuoflip(parent=window)
+        self.assertFalse(sip.ispyowned(switch))
+        switch.setParent(None)
         sip.delete(window)
         self.assertFalse(sip.isdeleted(switch))
         self.assertTrue(sip.ispyowned(switch))
@@ -294,8 +428,7 @@ class TestDeleteInSlot(unittest.TestCase):
     def test_slot_deletes_its_own_switch(self):
         routes = {
             "setChecked": lambda w, s: s.setChecked(True),
-            "click": lambda w, s: QTest.mouseClick(w.windowHandle(), Qt.MouseButton.LeftButton,
-                                                   Qt.KeyboardModifier.NoModifier, s.mapTo(w, knob(s))),
+            "click": lambda w, s: w.click(s),
             "space": lambda w, s: (s.setFocus(), QTest.keyClick(s, Qt.Key.Key_Space)),
         }
         deletions = {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Forms.h"
+#include "WidgetControl.h"
 
 #include <QApplication>
 #include <QImage>
@@ -14,6 +15,8 @@
 namespace Platform {
 // Failure messages of QCOMPARE name the rectangle.
 char* toString(const TRect& R);
+// A plain control for the tests: one that is its own widget and paints nothing.
+using TPlainControl = TWidgetControl<TCustomControl>;
 } // namespace Platform
 
 namespace TestSupport {
@@ -33,27 +36,14 @@ QImage DrawnOn(QImage Image, const std::function<void(Platform::TCanvas&)>& Draw
 // The control as it stands on a form: rendered over an image of its size (at least 1 by 1)
 // filled with Marker.
 QImage Render(QWidget& Control);
+inline QImage Render(Platform::TWinControl& Control) { return Render(Control.Widget()); }
 // The same on a device with Ratio device pixels to a logical one: the image has the control's
 // size times Ratio, rounded, in device pixels.
 QImage RenderAt(QWidget& Control, double Ratio);
+inline QImage RenderAt(Platform::TWinControl& Control, double Ratio) { return RenderAt(Control.Widget(), Ratio); }
 // Where the logical rectangle R of a control drawn at the origin lands on such a device: each
 // edge on the nearest device edge, halves going up.
 QRect DeviceRect(const Platform::TRect& R, double Ratio);
-
-// A control of class T that counts its invalidations and lets a test paint it on a canvas of
-// its own.
-template <typename T>
-class TProbe : public T {
-public:
-    using T::T;
-    int Invalidations = 0;
-    void Invalidate() override
-    {
-        ++Invalidations;
-        T::Invalidate();
-    }
-    using T::PaintWindow;
-};
 
 // Turns the visual styles off for one scope; they are on again however the scope is left.
 struct TSystemStylesOff {
@@ -70,13 +60,18 @@ int RunSuite(int argc, char** argv, QObject& Suite);
 // presses take (Qt's focus-on-press acts on it; a click sent to the widget itself skips it).
 void ClickThroughWindow(QWidget& Widget, QPoint At, Qt::MouseButton Button = Qt::LeftButton,
                         Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
+inline void ClickThroughWindow(Platform::TWinControl& Control, QPoint At, Qt::MouseButton Button = Qt::LeftButton,
+                               Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    ClickThroughWindow(Control.Widget(), At, Button, Modifiers);
+}
 
 // The pixel at (X, Y) as $00BBGGRR, the framework's colour layout.
 int PixelColor(const QImage& Image, int X, int Y);
 
 // Places Other, a focusable control, at (10, 60), 50 by 20, shows Form as the active window
 // and gives Other the focus.
-inline void ShowWithFocusOn(Platform::TForm& Form, Platform::TCustomControl& Other)
+inline void ShowWithFocusOn(Platform::TForm& Form, Platform::TPlainControl& Other)
 {
     Other.SetParent(&Form);
     Other.SetTabStop(true);
@@ -93,8 +88,8 @@ inline void ShowWithFocusOn(Platform::TForm& Form, Platform::TCustomControl& Oth
 template <typename T>
 struct TShownSwitch {
     std::unique_ptr<Platform::TForm> Form = std::make_unique<Platform::TForm>();
-    T* Switch = new T(Form.get());
-    Platform::TCustomControl* Other = new Platform::TCustomControl(Form.get());
+    T* Switch = T::Create(Form.get());
+    Platform::TPlainControl* Other = new Platform::TPlainControl(Form.get());
 
     TShownSwitch()
     {
@@ -105,7 +100,7 @@ struct TShownSwitch {
         ShowWithFocusOn(*Form, *Other);
     }
     // The switch as the screen shows it.
-    QImage Grab() const { return Switch->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Grab() const { return Switch->Widget().grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 // A switch drawn as it is, then without its emboss, then without its caption either: the

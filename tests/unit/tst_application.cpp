@@ -13,9 +13,9 @@ using namespace Platform;
 namespace {
 
 // Raises an error from its first paint only.
-class FailingControl : public TCustomControl {
+class FailingControl : public TPlainControl {
 public:
-    using TCustomControl::TCustomControl;
+    using TPlainControl::TPlainControl;
     int Paints = 0;
 
 protected:

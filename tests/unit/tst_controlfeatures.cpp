@@ -37,9 +37,9 @@ struct FormFixture {
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     }
-    TCustomControl* Place(QWidget* Parent, QRect Bounds)
+    TPlainControl* Place(QWidget* Parent, QRect Bounds)
     {
-        auto* Control = new TCustomControl(Form.get());
+        auto* Control = new TPlainControl(Form.get());
         Control->SetParent(Parent);
         Control->SetBounds(Bounds.x(), Bounds.y(), Bounds.width(), Bounds.height());
         return Control;
@@ -96,7 +96,7 @@ private slots:
 
     void tagIsTheHostsOwn()
     {
-        TCustomControl Control;
+        TPlainControl Control;
         QCOMPARE(Control.Tag(), 0);
         Control.SetTag(-7);
         QCOMPARE(Control.Tag(), -7);
@@ -119,7 +119,7 @@ private slots:
         QFETCH(QString, Hint);
         QFETCH(QString, Shown);
         FormFixture F;
-        TCustomControl* Control = F.Place(F.Form.get(), QRect(10, 10, 60, 20));
+        TPlainControl* Control = F.Place(F.Form.get(), QRect(10, 10, 60, 20));
         F.Show();
         Control->SetHint(Hint);
         Control->SetShowHint(ShowHint);
@@ -129,9 +129,9 @@ private slots:
     void showHintFollowsParentUntilCutLoose()
     {
         FormFixture F;
-        TCustomControl* Panel = F.Place(F.Form.get(), QRect(10, 10, 200, 100));
-        TCustomControl* Child = F.Place(Panel, QRect(5, 5, 60, 20));
-        TCustomControl* Other = F.Place(F.Form.get(), QRect(10, 150, 200, 100));
+        TPlainControl* Panel = F.Place(F.Form.get(), QRect(10, 10, 200, 100));
+        TPlainControl* Child = F.Place(Panel, QRect(5, 5, 60, 20));
+        TPlainControl* Other = F.Place(F.Form.get(), QRect(10, 150, 200, 100));
         F.Show();
         Child->SetHint(QStringLiteral("Child hint"));
         QVERIFY(Child->ParentShowHint());
@@ -163,7 +163,7 @@ private slots:
 
     void parentlessControlKeepsItsOwnShowHint()
     {
-        TCustomControl Lone;
+        TPlainControl Lone;
         Lone.SetShowHint(true);
         Lone.SetParentShowHint(true);
         QVERIFY(Lone.ShowHint());
@@ -206,7 +206,7 @@ private slots:
         QFETCH(TCursor, Cursor);
         QFETCH(QString, Ident);
         QFETCH(int, Shape);
-        TCustomControl Control;
+        TPlainControl Control;
         Control.SetCursor(Cursor);
         QCOMPARE(Control.Cursor(), Cursor);
         QVERIFY(Control.testAttribute(Qt::WA_SetCursor));
@@ -221,7 +221,7 @@ private slots:
     {
         FormFixture F;
         F.Form->setCursor(Qt::CrossCursor);
-        TCustomControl* Control = F.Place(F.Form.get(), QRect(10, 10, 60, 20));
+        TPlainControl* Control = F.Place(F.Form.get(), QRect(10, 10, 60, 20));
         for (const TCursor Cursor : {crDefault, TCursor(-5), TCursor(7)}) {
             Control->SetCursor(crHandPoint);
             Control->SetCursor(Cursor);
@@ -255,8 +255,8 @@ private slots:
         QFETCH(TAnchors, Anchors);
         QFETCH(QRect, Grown);
         FormFixture F;
-        TCustomControl* Parent = F.Place(F.Form.get(), QRect(0, 0, 300, 200));
-        TCustomControl* Control = F.Place(Parent, QRect(40, 30, 60, 20));
+        TPlainControl* Parent = F.Place(F.Form.get(), QRect(0, 0, 300, 200));
+        TPlainControl* Control = F.Place(Parent, QRect(40, 30, 60, 20));
         F.Show();
         Control->SetAnchors(Anchors);
         QCOMPARE(Control->Anchors(), Anchors);
@@ -271,8 +271,8 @@ private slots:
     void anchorDistancesAreTakenWhenTheHostPlaces()
     {
         FormFixture F;
-        TCustomControl* Parent = F.Place(F.Form.get(), QRect(0, 0, 300, 200));
-        TCustomControl* Control = F.Place(Parent, QRect(40, 30, 60, 20));
+        TPlainControl* Parent = F.Place(F.Form.get(), QRect(0, 0, 300, 200));
+        TPlainControl* Control = F.Place(Parent, QRect(40, 30, 60, 20));
         F.Show();
         Control->SetAnchors({akRight, akBottom});
         Parent->SetBounds(0, 0, 400, 260);
@@ -290,7 +290,7 @@ private slots:
     void anchorsFollowTheWindowAlsoWhileHidden()
     {
         FormFixture F;
-        TCustomControl* Control = F.Place(F.Form.get(), QRect(300, 250, 60, 20));
+        TPlainControl* Control = F.Place(F.Form.get(), QRect(300, 250, 60, 20));
         Control->SetAnchors({akRight, akBottom});
         // Resized before it was ever shown: the control follows once it is.
         F.Form->SetClientWidth(500);
@@ -315,7 +315,7 @@ private slots:
         QFETCH(QRect, Grown);
         QWidget Window;
         Window.resize(260, 110);
-        auto* Control = new TCustomControl(&Window);
+        auto* Control = new TPlainControl(&Window);
         Control->SetAnchors(Anchors);
         Control->setGeometry(20, 70, 81, 25);
         Window.show();
@@ -333,9 +333,9 @@ private slots:
         // the first frame on, whatever bounds they were given before.
         QWidget Window;
         auto* Rows = new QVBoxLayout(&Window);
-        QList<TCustomControl*> Controls;
+        QList<TPlainControl*> Controls;
         for (int I = 0; I < 2; ++I) {
-            auto* C = new TCustomControl(&Window);
+            auto* C = new TPlainControl(&Window);
             C->SetBounds(0, 0, 75, 25);
             C->setFixedSize(75, 25);
             auto* Row = new QHBoxLayout;
@@ -358,13 +358,13 @@ private slots:
     // quadratic in the number of its controls.
     void controlsHearOnlyTheirParentsResizes()
     {
-        struct TListening : TCustomControl {
-            using TCustomControl::TCustomControl;
+        struct TListening : TPlainControl {
+            using TPlainControl::TPlainControl;
             int Heard = 0;
-            bool eventFilter(QObject* Watched, QEvent* Event) override
+            void ParentResized() override
             {
                 ++Heard;
-                return TCustomControl::eventFilter(Watched, Event);
+                TPlainControl::ParentResized();
             }
         };
         FormFixture F;
@@ -382,7 +382,7 @@ private slots:
         for (TListening* Control : Controls)
             QCOMPARE(Control->Heard, 1);
         // Moved to another parent, a control no longer hears the first one.
-        TCustomControl* Panel = F.Place(F.Form.get(), QRect(0, 0, 50, 50));
+        TPlainControl* Panel = F.Place(F.Form.get(), QRect(0, 0, 50, 50));
         Controls[0]->SetParent(Panel);
         Controls[0]->Heard = 0;
         F.Form->SetClientWidth(F.Form->ClientWidth() + 10);
@@ -407,7 +407,7 @@ private slots:
         QFETCH(QSize, Asked);
         QFETCH(QSize, Given);
         FormFixture F;
-        TCustomControl* Control = F.Place(F.Form.get(), QRect(10, 10, 75, 25));
+        TPlainControl* Control = F.Place(F.Form.get(), QRect(10, 10, 75, 25));
         Control->Constraints().SetMinWidth(50);
         Control->Constraints().SetMaxWidth(100);
         Control->Constraints().SetMinHeight(20);
@@ -422,7 +422,7 @@ private slots:
     void changedConstraintsApplyToThePresentSize()
     {
         FormFixture F;
-        TCustomControl* Control = F.Place(F.Form.get(), QRect(10, 10, 80, 30));
+        TPlainControl* Control = F.Place(F.Form.get(), QRect(10, 10, 80, 30));
         F.Show();
         TSizeConstraints& C = Control->Constraints();
         C.SetMaxWidth(60);
@@ -458,8 +458,8 @@ private slots:
     void constraintsLimitAnchoring()
     {
         FormFixture F;
-        TCustomControl* Parent = F.Place(F.Form.get(), QRect(0, 0, 300, 200));
-        TCustomControl* Control = F.Place(Parent, QRect(40, 30, 60, 20));
+        TPlainControl* Parent = F.Place(F.Form.get(), QRect(0, 0, 300, 200));
+        TPlainControl* Control = F.Place(Parent, QRect(40, 30, 60, 20));
         F.Show();
         Control->Constraints().SetMaxWidth(100);
         Control->Constraints().SetMinWidth(30);
@@ -493,8 +493,8 @@ private slots:
         QFETCH(int, CursorOverTarget);
         QFETCH(TDragKind, Kind);
         FormFixture F;
-        TCustomControl* Source = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
-        TCustomControl* Target = F.Place(F.Form.get(), QRect(150, 10, 60, 30));
+        TPlainControl* Source = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
+        TPlainControl* Target = F.Place(F.Form.get(), QRect(150, 10, 60, 30));
         Source->setObjectName(QStringLiteral("source"));
         Target->setObjectName(QStringLiteral("target"));
         F.Show();
@@ -547,7 +547,7 @@ private slots:
     void automaticDragModeTakesThePressFromTheControl()
     {
         FormFixture F;
-        TCustomControl* Source = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
+        TPlainControl* Source = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
         F.Show();
         QStringList Log;
         Source->SetDragMode(dmAutomatic);
@@ -569,8 +569,8 @@ private slots:
     void manualDragFromMouseDown()
     {
         FormFixture F;
-        TCustomControl* Source = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
-        TCustomControl* Target = F.Place(F.Form.get(), QRect(150, 10, 60, 30));
+        TPlainControl* Source = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
+        TPlainControl* Target = F.Place(F.Form.get(), QRect(150, 10, 60, 30));
         Target->setObjectName(QStringLiteral("target"));
         F.Show();
         QStringList Log;
@@ -604,8 +604,8 @@ private slots:
     void dragCursorAndEscape()
     {
         FormFixture F;
-        TCustomControl* Source = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
-        TCustomControl* Target = F.Place(F.Form.get(), QRect(150, 10, 60, 30));
+        TPlainControl* Source = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
+        TPlainControl* Target = F.Place(F.Form.get(), QRect(150, 10, 60, 30));
         F.Show();
         QStringList Log;
         Source->SetDragMode(dmAutomatic);
@@ -633,8 +633,8 @@ private slots:
     void sourceDeletedDuringDrag()
     {
         FormFixture F;
-        TCustomControl* Source = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
-        TCustomControl* Target = F.Place(F.Form.get(), QRect(150, 10, 60, 30));
+        TPlainControl* Source = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
+        TPlainControl* Target = F.Place(F.Form.get(), QRect(150, 10, 60, 30));
         F.Show();
         int Drops = 0;
         Source->SetDragMode(dmAutomatic);
@@ -665,14 +665,14 @@ private slots:
         FormFixture F;
         F.Form->setObjectName(QStringLiteral("form"));
         F.Form->SetHelpContext(40);
-        TCustomControl* Named = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
+        TPlainControl* Named = F.Place(F.Form.get(), QRect(10, 10, 60, 30));
         Named->setObjectName(QStringLiteral("named"));
         Named->SetHelpType(htKeyword);
         Named->SetHelpKeyword(QStringLiteral("lights"));
         Named->SetHelpContext(9);
         auto* Box = new QWidget(F.Form.get());
         Box->setGeometry(0, 50, 200, 100);
-        TCustomControl* Unnamed = F.Place(Box, QRect(10, 10, 60, 30));
+        TPlainControl* Unnamed = F.Place(Box, QRect(10, 10, 60, 30));
         Unnamed->setObjectName(QStringLiteral("unnamed"));
         // A keyword help type with no keyword names no help, whatever the context says.
         Unnamed->SetHelpType(htKeyword);
@@ -680,7 +680,7 @@ private slots:
         F.Show();
         QStringList Log;
         const THelpEvent Before = SetHelpHandler([&Log](const THelpRequest& R) {
-            Log << QStringLiteral("%1 %2 '%3' %4").arg(R.Control->objectName()).arg(int(R.HelpType)).arg(R.HelpKeyword).arg(R.HelpContext);
+            Log << QStringLiteral("%1 %2 '%3' %4").arg(R.Control->Name()).arg(int(R.HelpType)).arg(R.HelpKeyword).arg(R.HelpContext);
         });
         const auto Restore = qScopeGuard([&Before] { SetHelpHandler(Before); });
 
@@ -714,7 +714,7 @@ private slots:
     void contextMenuShowsPopupMenu()
     {
         FormFixture F;
-        TCustomControl* Control = F.Place(F.Form.get(), QRect(20, 20, 60, 30));
+        TPlainControl* Control = F.Place(F.Form.get(), QRect(20, 20, 60, 30));
         F.Show();
         auto* Menu = new TPopupMenu(F.Form.get());
         QStringList Clicked;
@@ -767,7 +767,7 @@ private slots:
     void handledContextPopupShowsNoMenu()
     {
         FormFixture F;
-        TCustomControl* Control = F.Place(F.Form.get(), QRect(20, 20, 60, 30));
+        TPlainControl* Control = F.Place(F.Form.get(), QRect(20, 20, 60, 30));
         F.Show();
         auto* Menu = new TPopupMenu(F.Form.get());
         auto* Entry = new TMenuItem(Menu);

@@ -1,7 +1,8 @@
 // The switch base: construction, input rules, property writes, geometry and notifications,
 // driven through real Qt input on the offscreen platform.
-#include "CustomDuoflip.h"
+#include "CustomDuoflipPrivate.h"
 #include "Forms.h"
+#include "SwitchProbe.h"
 #include "TestSupport.h"
 
 #include <QLineEdit>
@@ -21,9 +22,9 @@ using namespace Platform;
 namespace {
 
 // A switch that records what the base does to it. It adds no behaviour of its own.
-class ProbeSwitch : public TCustomDuoflip {
+class ProbeSwitch : public TCustomDuoflipPrivate {
 public:
-    using TCustomDuoflip::TCustomDuoflip;
+    using TCustomDuoflipPrivate::TCustomDuoflipPrivate;
     int Invalidations = 0;
     int FocusNotifications = 0;
     int Paints = 0;
@@ -34,11 +35,11 @@ public:
     void Invalidate() override
     {
         ++Invalidations;
-        WindowEnabledAtInvalidate.push_back(isEnabled());
-        TCustomDuoflip::Invalidate();
+        WindowEnabledAtInvalidate.push_back(EffectivelyEnabled());
+        TCustomDuoflipPrivate::Invalidate();
     }
-    using TCustomDuoflip::CreatedParams;
-    using TCustomDuoflip::WMEraseBkgnd;
+    using TCustomDuoflipPrivate::CreatedParams;
+    using TCustomDuoflipPrivate::WMEraseBkgnd;
 
 protected:
     void Paint() override { ++Paints; }
@@ -46,7 +47,7 @@ protected:
     void CMFocusChanged() override
     {
         ++FocusNotifications;
-        TCustomDuoflip::CMFocusChanged();
+        TCustomDuoflipPrivate::CMFocusChanged();
     }
 };
 
@@ -66,15 +67,15 @@ protected:
 };
 
 // A focusable control that is not a switch.
-class OtherControl : public TCustomControl {
+class OtherControl : public TPlainControl {
 public:
-    explicit OtherControl(QWidget* Owner) : TCustomControl(Owner) { SetTabStop(true); }
+    explicit OtherControl(QWidget* Owner) : TPlainControl(Owner) { SetTabStop(true); }
 };
 
 // A shown, active form holding one switch at (10, 10) and another focusable control.
 struct Fixture {
     std::unique_ptr<TForm> Form = std::make_unique<TForm>();
-    ProbeSwitch* Switch = new ProbeSwitch(Form.get());
+    ProbeSwitch* Switch = TestSupport::MakeSwitch<ProbeSwitch>(Form.get());
     OtherControl* Other = new OtherControl(Form.get());
     QStringList Log;
 
@@ -106,13 +107,13 @@ struct Fixture {
     // Presses go to the window, as the platform delivers them: Qt's own focus-on-press acts
     // on that route, and the switch must keep it from doing so.
     QWindow* Window() const { return Form->windowHandle(); }
-    QPoint At(QPoint P) const { return Switch->mapTo(Form.get(), P); }
+    QPoint At(QPoint P) const { return Switch->Widget().mapTo(Form.get(), P); }
     QPoint KnobPoint() const { return QPoint(5, 5); }                          // left half
     QPoint OtherHalfPoint() const { return QPoint(Switch->Width() - 5, 5); }  // right half
     // One more switch, or a host's line edit, on the form at (X, Y).
     ProbeSwitch* AddSwitch(int X, int Y) const
     {
-        auto* Added = new ProbeSwitch(Form.get());
+        auto* Added = TestSupport::MakeSwitch<ProbeSwitch>(Form.get());
         Added->SetParent(Form.get());
         Added->SetBounds(X, Y, 75, 25);
         return Added;
@@ -135,11 +136,12 @@ class TestCustomDuoflip : public QObject {
 private slots:
     void constructionDefaults()
     {
-        TCustomDuoflip S;
+        const TestSupport::TScopedSwitch<TCustomDuoflipPrivate> ScopedS;
+        TCustomDuoflipPrivate& S = *ScopedS;
         QCOMPARE(S.Width(), 75);
         QCOMPARE(S.Height(), 25);
         QVERIFY(S.TabStop());
-        QCOMPARE(S.focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(S.Widget().focusPolicy(), Qt::StrongFocus);
         QCOMPARE(S.ControlStyle().Bits(), 202u);
         QCOMPARE(S.Font().Name(), QStringLiteral("Tahoma"));
         QVERIFY(S.Font().Style() == TFontStyles{fsBold});
@@ -171,7 +173,7 @@ private slots:
         QVERIFY(F.Switch->Checked());
         QCOMPARE(F.Switch->Text(), QStringLiteral("ON"));
         QVERIFY(F.Switch->SliderRect() == (TRect{38, 0, 75, 25}));
-        QVERIFY(F.Switch->hasFocus());
+        QVERIFY(F.Switch->Widget().hasFocus());
         // Toggle and focus come before OnMouseDown; OnClick before OnMouseUp.
         QCOMPARE(F.Log, (QStringList{"enter checked=1", "down b=0 shift=8 checked=1", "click checked=1", "up checked=1"}));
     }
@@ -182,7 +184,7 @@ private slots:
         F.Switch->SetChecked(true);
         QTest::mouseClick(F.Window(), Qt::LeftButton, Qt::NoModifier, F.At(F.KnobPoint()));
         QVERIFY(F.Switch->Checked());
-        QVERIFY(F.Switch->hasFocus());
+        QVERIFY(F.Switch->Widget().hasFocus());
         QCOMPARE(F.Log, (QStringList{"enter checked=1", "down b=0 shift=8 checked=1", "click checked=1", "up checked=1"}));
     }
 
@@ -250,7 +252,7 @@ private slots:
         QTest::mouseClick(F.Window(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 150));
         // A touch the switch does not take as touch reaches it as a synthesized mouse press.
         QPointingDevice* Touch = QTest::createTouchDevice();
-        const QPoint Global = F.Switch->mapTo(F.Form.get(), F.KnobPoint());
+        const QPoint Global = F.Switch->Widget().mapTo(F.Form.get(), F.KnobPoint());
         QTest::touchEvent(F.Form.get(), Touch).press(0, Global);
         QTest::touchEvent(F.Form.get(), Touch).release(0, Global);
         QVERIFY(!F.Log.isEmpty());
@@ -260,9 +262,9 @@ private slots:
         F.Log.clear();
         QPointingDevice Pen(QStringLiteral("pen"), 4711, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
                             QInputDevice::Capability::Position, 1, 3);
-        QMouseEvent Press(QEvent::MouseButtonPress, F.KnobPoint(), F.Switch->mapToGlobal(F.KnobPoint()), Qt::LeftButton,
+        QMouseEvent Press(QEvent::MouseButtonPress, F.KnobPoint(), F.Switch->Widget().mapToGlobal(F.KnobPoint()), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier, &Pen);
-        QApplication::sendEvent(F.Switch, &Press);
+        QApplication::sendEvent(&F.Switch->Widget(), &Press);
         QCOMPARE(F.Log.value(0), QStringLiteral("down b=0 shift=%1 checked=0").arg(TShiftState{ssLeft, ssPen}.Bits()));
         QVERIFY(!F.Switch->Checked());
         QVERIFY(F.Other->hasFocus());
@@ -272,9 +274,9 @@ private slots:
     {
         Fixture F;
         // What a double click delivers: press, release, double click, release.
-        QTest::mouseClick(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
-        QTest::mouseDClick(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
-        QTest::mouseRelease(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
+        QTest::mouseClick(&F.Switch->Widget(), Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
+        QTest::mouseDClick(&F.Switch->Widget(), Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
+        QTest::mouseRelease(&F.Switch->Widget(), Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
         QVERIFY(F.Switch->Checked());
         QCOMPARE(F.Log.count("click checked=1"), 1);
         QCOMPARE(F.Log.count("dblclick checked=1"), 1);
@@ -296,13 +298,13 @@ private slots:
         QFETCH(int, Modifiers);
         Fixture F;
         F.Switch->SetFocus();
-        QTRY_VERIFY(F.Switch->hasFocus());
+        QTRY_VERIFY(F.Switch->Widget().hasFocus());
         F.Log.clear();
-        QTest::keyClick(F.Switch, Qt::Key_Space, Qt::KeyboardModifiers(Modifiers));
+        QTest::keyClick(&F.Switch->Widget(), Qt::Key_Space, Qt::KeyboardModifiers(Modifiers));
         QVERIFY(F.Switch->Checked());
         // The modifier keys' own releases come too; the space bar's comes once.
         QCOMPARE(F.Log.filter("keyup 32"), QStringList{"keyup 32 checked=1"});
-        QTest::keyClick(F.Switch, Qt::Key_Space, Qt::KeyboardModifiers(Modifiers));
+        QTest::keyClick(&F.Switch->Widget(), Qt::Key_Space, Qt::KeyboardModifiers(Modifiers));
         QVERIFY(!F.Switch->Checked());
         QCOMPARE(F.Switch->Text(), QStringLiteral("OFF"));
     }
@@ -311,16 +313,16 @@ private slots:
     {
         Fixture F;
         F.Switch->SetFocus();
-        QTRY_VERIFY(F.Switch->hasFocus());
-        QTest::keyPress(F.Switch, Qt::Key_Space);
+        QTRY_VERIFY(F.Switch->Widget().hasFocus());
+        QTest::keyPress(&F.Switch->Widget(), Qt::Key_Space);
         for (int I = 0; I < 5; ++I) {
             QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-            QApplication::sendEvent(F.Switch, &Release);
+            QApplication::sendEvent(&F.Switch->Widget(), &Release);
             QKeyEvent Press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-            QApplication::sendEvent(F.Switch, &Press);
+            QApplication::sendEvent(&F.Switch->Widget(), &Press);
         }
         QVERIFY(!F.Switch->Checked());
-        QTest::keyRelease(F.Switch, Qt::Key_Space);
+        QTest::keyRelease(&F.Switch->Widget(), Qt::Key_Space);
         QVERIFY(F.Switch->Checked());
     }
 
@@ -328,31 +330,32 @@ private slots:
     {
         Fixture F;
         F.Switch->SetFocus();
-        QTRY_VERIFY(F.Switch->hasFocus());
+        QTRY_VERIFY(F.Switch->Widget().hasFocus());
         F.Log.clear();
-        QTest::keyClick(F.Switch, Qt::Key_Return);
-        QTest::keyClick(F.Switch, Qt::Key_A);
+        QTest::keyClick(&F.Switch->Widget(), Qt::Key_Return);
+        QTest::keyClick(&F.Switch->Widget(), Qt::Key_A);
         QVERIFY(!F.Switch->Checked());
         QCOMPARE(F.Log, (QStringList{"keyup 13 checked=0", "keyup 65 checked=0"}));
     }
 
     void equalWritesDoNothing_data()
     {
-        QTest::addColumn<std::function<void(TCustomDuoflip&)>>("Write");
-        QTest::newRow("OnColor") << std::function<void(TCustomDuoflip&)>([](TCustomDuoflip& S) { S.SetOnColor(3982678); });
-        QTest::newRow("OffColor") << std::function<void(TCustomDuoflip&)>([](TCustomDuoflip& S) { S.SetOffColor(14471105); });
-        QTest::newRow("SliderColor") << std::function<void(TCustomDuoflip&)>([](TCustomDuoflip& S) { S.SetSliderColor(15133420); });
-        QTest::newRow("EmbossedText") << std::function<void(TCustomDuoflip&)>([](TCustomDuoflip& S) { S.SetEmbossedText(true); });
-        QTest::newRow("Checked") << std::function<void(TCustomDuoflip&)>([](TCustomDuoflip& S) { S.SetChecked(false); });
-        QTest::newRow("OnText") << std::function<void(TCustomDuoflip&)>([](TCustomDuoflip& S) { S.SetOnText("ON"); });
-        QTest::newRow("OffText") << std::function<void(TCustomDuoflip&)>([](TCustomDuoflip& S) { S.SetOffText("OFF"); });
+        QTest::addColumn<std::function<void(TCustomDuoflipPrivate&)>>("Write");
+        QTest::newRow("OnColor") << std::function<void(TCustomDuoflipPrivate&)>([](TCustomDuoflipPrivate& S) { S.SetOnColor(3982678); });
+        QTest::newRow("OffColor") << std::function<void(TCustomDuoflipPrivate&)>([](TCustomDuoflipPrivate& S) { S.SetOffColor(14471105); });
+        QTest::newRow("SliderColor") << std::function<void(TCustomDuoflipPrivate&)>([](TCustomDuoflipPrivate& S) { S.SetSliderColor(15133420); });
+        QTest::newRow("EmbossedText") << std::function<void(TCustomDuoflipPrivate&)>([](TCustomDuoflipPrivate& S) { S.SetEmbossedText(true); });
+        QTest::newRow("Checked") << std::function<void(TCustomDuoflipPrivate&)>([](TCustomDuoflipPrivate& S) { S.SetChecked(false); });
+        QTest::newRow("OnText") << std::function<void(TCustomDuoflipPrivate&)>([](TCustomDuoflipPrivate& S) { S.SetOnText("ON"); });
+        QTest::newRow("OffText") << std::function<void(TCustomDuoflipPrivate&)>([](TCustomDuoflipPrivate& S) { S.SetOffText("OFF"); });
     }
     void equalWritesDoNothing()
     {
-        QFETCH(std::function<void(TCustomDuoflip&)>, Write);
+        QFETCH(std::function<void(TCustomDuoflipPrivate&)>, Write);
         // Never shown, so no window-position change computes the slider rectangle: only a
         // write could, and an equal one must not.
-        ProbeSwitch Hidden;
+        const TestSupport::TScopedSwitch<ProbeSwitch> ScopedHidden;
+        ProbeSwitch& Hidden = *ScopedHidden;
         Hidden.SetWidth(61);
         Write(Hidden);
         QVERIFY(Hidden.SliderRect() == TRect{});
@@ -370,7 +373,8 @@ private slots:
 
     void changedWriteRecomputes()
     {
-        ProbeSwitch S;
+        const TestSupport::TScopedSwitch<ProbeSwitch> ScopedS;
+        ProbeSwitch& S = *ScopedS;
         S.SetWidth(61);
         S.SetOffColor(1);
         QVERIFY(S.SliderRect() == (TRect{0, 0, 30, 25}));
@@ -379,7 +383,8 @@ private slots:
 
     void textWrites()
     {
-        ProbeSwitch S;
+        const TestSupport::TScopedSwitch<ProbeSwitch> ScopedS;
+        ProbeSwitch& S = *ScopedS;
         S.SetOnText("on"); // differs from "ON": comparisons are case-sensitive
         QCOMPARE(S.Invalidations, 1);
         QCOMPARE(S.Text(), QStringLiteral("OFF")); // the switch is off
@@ -411,9 +416,9 @@ private slots:
         QVERIFY(F.Switch->SliderRect() == (TRect{Split, 0, Width, 25}));
         // The split column belongs to the on half only.
         F.Switch->SetChecked(false);
-        QTest::mouseClick(F.Switch, Qt::LeftButton, Qt::NoModifier, QPoint(Split, 5));
+        QTest::mouseClick(&F.Switch->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(Split, 5));
         QVERIFY(!F.Switch->Checked());
-        QTest::mouseClick(F.Switch, Qt::LeftButton, Qt::NoModifier, QPoint(Split - 1, 5));
+        QTest::mouseClick(&F.Switch->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(Split - 1, 5));
         QVERIFY(F.Switch->Checked());
     }
 
@@ -432,10 +437,11 @@ private slots:
     {
         QFETCH(int, Height);
         QFETCH(int, Size);
-        ProbeSwitch S;
+        const TestSupport::TScopedSwitch<ProbeSwitch> ScopedS;
+        ProbeSwitch& S = *ScopedS;
         S.Font().SetHeight(-40); // whatever size it had is replaced
         S.SetHeight(Height);
-        S.show();
+        S.Widget().show();
         QCOMPARE(S.Font().Size(), Size);
         S.Font().SetSize(30);
         S.SetHeight(Height + 3);
@@ -447,22 +453,22 @@ private slots:
         Fixture F;
         QTest::mouseMove(F.Form.get(), QPoint(250, 150)); // the pointer may already sit on the knob
         const int Before = F.Switch->Invalidations;
-        QTest::mouseMove(F.Switch, F.KnobPoint());
+        QTest::mouseMove(&F.Switch->Widget(), F.KnobPoint());
         QTRY_VERIFY(F.Switch->MouseHover());
         QCOMPARE(F.Switch->Invalidations, Before + 1);
-        QTest::mouseMove(F.Switch, F.OtherHalfPoint());
+        QTest::mouseMove(&F.Switch->Widget(), F.OtherHalfPoint());
         QTRY_VERIFY(!F.Switch->MouseHover());
-        QTest::mouseMove(F.Switch, F.KnobPoint());
+        QTest::mouseMove(&F.Switch->Widget(), F.KnobPoint());
         QTRY_VERIFY(F.Switch->MouseHover());
         // A left press holds the mouse: moving does not change the flag until release.
-        QTest::mousePress(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
+        QTest::mousePress(&F.Switch->Widget(), Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
         QCOMPARE(TWinControl::GetCaptureControl(), F.Switch);
-        QTest::mouseMove(F.Switch, F.OtherHalfPoint());
+        QTest::mouseMove(&F.Switch->Widget(), F.OtherHalfPoint());
         QVERIFY(F.Switch->MouseHover());
-        QTest::mouseRelease(F.Switch, Qt::LeftButton, Qt::NoModifier, F.OtherHalfPoint());
+        QTest::mouseRelease(&F.Switch->Widget(), Qt::LeftButton, Qt::NoModifier, F.OtherHalfPoint());
         QCOMPARE(TWinControl::GetCaptureControl(), nullptr);
         // Leaving the control clears it.
-        QTest::mouseMove(F.Switch, F.KnobPoint());
+        QTest::mouseMove(&F.Switch->Widget(), F.KnobPoint());
         QTRY_VERIFY(F.Switch->MouseHover());
         QTest::mouseMove(F.Form.get(), QPoint(250, 150));
         QTRY_VERIFY(!F.Switch->MouseHover());
@@ -471,9 +477,9 @@ private slots:
     void rightPressDoesNotCapture()
     {
         Fixture F;
-        QTest::mousePress(F.Switch, Qt::RightButton, Qt::NoModifier, F.KnobPoint());
+        QTest::mousePress(&F.Switch->Widget(), Qt::RightButton, Qt::NoModifier, F.KnobPoint());
         QCOMPARE(TWinControl::GetCaptureControl(), nullptr);
-        QTest::mouseRelease(F.Switch, Qt::RightButton, Qt::NoModifier, F.KnobPoint());
+        QTest::mouseRelease(&F.Switch->Widget(), Qt::RightButton, Qt::NoModifier, F.KnobPoint());
     }
 
     void focusMovesNotifyEverySwitchAndRepaintThoseWhoseLookChanges()
@@ -483,7 +489,7 @@ private slots:
         auto* Panel = new QWidget(F.Form.get());
         Panel->setGeometry(110, 60, 150, 60);
         Panel->show();
-        auto* Second = new ProbeSwitch(Panel);
+        auto* Second = TestSupport::MakeSwitch<ProbeSwitch>(Panel);
         Second->SetParent(Panel);
         Second->SetBounds(20, 15, 75, 25);
         auto* Third = new OtherControl(F.Form.get());
@@ -494,8 +500,8 @@ private slots:
         F.Form->repaint();
         QCoreApplication::processEvents();
         PaintEvents Painted;
-        F.Switch->installEventFilter(&Painted);
-        Second->installEventFilter(&Painted);
+        F.Switch->Widget().installEventFilter(&Painted);
+        Second->Widget().installEventFilter(&Painted);
         const int A = F.Switch->Invalidations, B = Second->Invalidations;
         Third->SetFocus();
         QTRY_VERIFY(Third->hasFocus());
@@ -503,14 +509,14 @@ private slots:
         QVERIFY(Second->Invalidations > B);
         // Neither held the focus nor gains it: the screen already shows what they would paint.
         QCoreApplication::processEvents();
-        QVERIFY(!Painted.WholeArea.contains(F.Switch) && !Painted.WholeArea.contains(Second));
+        QVERIFY(!Painted.WholeArea.contains(&F.Switch->Widget()) && !Painted.WholeArea.contains(&Second->Widget()));
         // The one that gains it is painted again over its whole area, the other still not.
         const int C = Second->Invalidations;
         F.Switch->SetFocus();
-        QTRY_VERIFY(Painted.WholeArea.contains(F.Switch));
+        QTRY_VERIFY(Painted.WholeArea.contains(&F.Switch->Widget()));
         QVERIFY(Second->Invalidations > C);
         QCoreApplication::processEvents();
-        QVERIFY(!Painted.WholeArea.contains(Second));
+        QVERIFY(!Painted.WholeArea.contains(&Second->Widget()));
     }
 
     // The form hears of each move of the focus that a control takes part in once, however
@@ -544,13 +550,13 @@ private slots:
             int Notifications;
         };
         const TMove Moves[] = {
-            {"control to switch", FocusIn(F.Switch), F.Switch, 1},
-            {"switch to switch", FocusIn(Second), Second, 1},
+            {"control to switch", FocusIn(&F.Switch->Widget()), &F.Switch->Widget(), 1},
+            {"switch to switch", FocusIn(&Second->Widget()), &Second->Widget(), 1},
             {"switch to a host's widget", FocusIn(Edit), Edit, 1},
             {"between the host's widgets", FocusIn(OtherEdit), OtherEdit, 0},
-            {"host's widget to switch", FocusIn(F.Switch), F.Switch, 1},
+            {"host's widget to switch", FocusIn(&F.Switch->Widget()), &F.Switch->Widget(), 1},
             {"to another window", FocusIn(Elsewhere), Elsewhere, 1},
-            {"back from another window", FocusIn(F.Switch), F.Switch, 1},
+            {"back from another window", FocusIn(&F.Switch->Widget()), &F.Switch->Widget(), 1},
             {"switch to control", FocusIn(F.Other), F.Other, 1},
         };
         for (const TMove& Move : Moves) {
@@ -571,7 +577,7 @@ private slots:
         ProbeSwitch* Second = F.AddSwitch(100, 10);
         QLineEdit* Edit = F.AddEdit(100, 100);
         F.Switch->SetFocus();
-        QTRY_VERIFY(F.Switch->hasFocus());
+        QTRY_VERIFY(F.Switch->Widget().hasFocus());
         F.Switch->OnExit = [&](TWinControl*) {
             F.Switch->OnExit = nullptr;
             Edit->setFocus();
@@ -582,7 +588,7 @@ private slots:
         QVERIFY(!Second->Focused() && Second->FocusNotifications > A);
         const int B = Second->FocusNotifications;
         Second->SetFocus();
-        QTRY_VERIFY(Second->hasFocus());
+        QTRY_VERIFY(Second->Widget().hasFocus());
         QCOMPARE(Second->FocusNotifications - B, 1);
     }
 
@@ -591,19 +597,20 @@ private slots:
         Fixture F;
         F.Switch->WindowEnabledAtInvalidate.clear();
         F.Switch->SetEnabled(false);
-        QVERIFY(!F.Switch->isEnabled());
+        QVERIFY(!F.Switch->Widget().isEnabled());
         QCOMPARE(F.Switch->WindowEnabledAtInvalidate, std::vector<bool>{true});
         F.Switch->SetEnabled(true);
         QCOMPARE(F.Switch->WindowEnabledAtInvalidate, (std::vector<bool>{true, false}));
         // A disabled switch takes no input.
         F.Switch->SetEnabled(false);
-        QTest::mouseClick(F.Switch, Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
+        QTest::mouseClick(&F.Switch->Widget(), Qt::LeftButton, Qt::NoModifier, F.KnobPoint());
         QVERIFY(!F.Switch->Checked());
     }
 
     void backgroundErasePaintsNothing()
     {
-        ProbeSwitch S;
+        const TestSupport::TScopedSwitch<ProbeSwitch> ScopedS;
+        ProbeSwitch& S = *ScopedS;
         QImage Image(75, 25, QImage::Format_RGB32);
         Image.fill(QColor(1, 2, 3));
         const QImage Before = Image;
@@ -619,12 +626,13 @@ private slots:
 
     void baseSwitchPaintsNothing()
     {
-        TCustomDuoflip S;
-        S.resize(75, 25);
+        const TestSupport::TScopedSwitch<TCustomDuoflipPrivate> ScopedS;
+        TCustomDuoflipPrivate& S = *ScopedS;
+        S.Widget().resize(75, 25);
         QImage Image(75, 25, QImage::Format_RGB32);
         Image.fill(QColor(1, 2, 3));
         const QImage Before = Image;
-        S.render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
+        S.Widget().render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
         QCOMPARE(Image, Before);
     }
 };

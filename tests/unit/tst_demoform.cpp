@@ -1,5 +1,6 @@
 // The demo's window as the program builds it: its stored layout, keyboard order and icon.
 #include "Main.h"
+#include "SwitchProbe.h"
 #include "TestSupport.h"
 
 #include <QIcon>
@@ -8,6 +9,7 @@ using namespace Korvane_Duoflip;
 using namespace Platform;
 using Main::TForm2;
 using Platform::TFieldInfo;
+using TestSupport::SwitchesIn;
 
 class TestDemoForm : public QObject {
     Q_OBJECT
@@ -18,12 +20,12 @@ private slots:
         Form.Show();
         Form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Form));
-        Form.Duoflip1->SetFocus();
+        TCustomDuoflipPrivate::Of(*Form.Duoflip1).SetFocus();
         QTRY_VERIFY(Form.Duoflip1->hasFocus());
 
         QStringList Expected;
         for (const TFieldInfo& Field : TForm2::Fields())
-            if (Form.findChild<TCustomDuoflip*>(Field.Name)->Enabled())
+            if (TCustomDuoflipPrivate::Of(*Form.findChild<TCustomDuoflip*>(Field.Name)).Enabled())
                 Expected << Field.Name;
         QCOMPARE(Expected.size(), 22);
 
@@ -46,7 +48,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&Form));
         QTRY_COMPARE(QApplication::focusWidget(), Form.Duoflip1);
         QTest::keyClick(Form.Duoflip1, Qt::Key_Space);
-        QVERIFY(Form.Duoflip1->Checked());
+        QVERIFY(Form.Duoflip1->isChecked());
     }
 
     void fontSizesFollowTheHeights()
@@ -55,13 +57,13 @@ private slots:
         // showing the window changes no size.
         TForm2 Form;
         QHash<QString, int> Stored;
-        for (auto* S : Form.findChildren<TCustomDuoflip*>())
-            Stored[S->objectName()] = S->Font().Height();
+        for (auto* S : SwitchesIn(Form))
+            Stored[S->Name()] = S->Font().Height();
         Form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&Form));
-        for (auto* S : Form.findChildren<TCustomDuoflip*>()) {
+        for (auto* S : SwitchesIn(Form)) {
             QCOMPARE(S->Font().Size(), S->Height() / 3 + 1);
-            QCOMPARE(S->Font().Height(), Stored[S->objectName()]);
+            QCOMPARE(S->Font().Height(), Stored[S->Name()]);
         }
     }
 
@@ -82,8 +84,8 @@ private slots:
     void everySwitchLiesInsideTheClientArea()
     {
         TForm2 Form;
-        for (auto* S : Form.findChildren<TCustomDuoflip*>())
-            QVERIFY2(Form.rect().contains(S->geometry()), qPrintable(S->objectName()));
+        for (auto* S : SwitchesIn(Form))
+            QVERIFY2(Form.rect().contains(S->Widget().geometry()), qPrintable(S->Name()));
     }
 };
 

@@ -1,10 +1,11 @@
 // The rectangular switch: construction, the setters of its five look properties and the
 // classic drawing, checked pixel by pixel on the default 75 by 25 switch.
 #include "Colors.h"
-#include "Duoflip.h"
+#include "DuoflipPrivate.h"
 #include "Forms.h"
 #include "Glass.h"
 #include "GraphUtil.h"
+#include "SwitchProbe.h"
 #include "TestSupport.h"
 
 #include <QPainter>
@@ -30,12 +31,12 @@ using TestSupport::ToQRect;
 
 const QString FullBlocks(24, QChar(0x2588)); // a caption wider than any caption rectangle
 
-using ProbeDuoflip = TestSupport::TProbe<TDuoflip>;
+using ProbeDuoflip = TestSupport::TProbe<TDuoflipPrivate>;
 
 // A default 75 by 25 switch, not shown, with the given glass and state.
-std::unique_ptr<ProbeDuoflip> MakeSwitch(bool Glass, bool Checked)
+TestSupport::TScopedSwitch<ProbeDuoflip> MakeSwitch(bool Glass, bool Checked)
 {
-    auto Switch = std::make_unique<ProbeDuoflip>();
+    TestSupport::TScopedSwitch<ProbeDuoflip> Switch;
     Switch->SetGlassEffect(Glass);
     Switch->SetChecked(Checked);
     return Switch;
@@ -50,7 +51,7 @@ QImage ReferenceGlass(const TRect& R, TColor Glass, TColor Base, int Band)
 // A shown, active form holding the switch beside another focusable control.
 using ShownSwitch = TestSupport::TShownSwitch<ProbeDuoflip>;
 
-using Write = std::function<void(TDuoflip&)>;
+using Write = std::function<void(TDuoflipPrivate&)>;
 
 } // namespace
 
@@ -59,7 +60,8 @@ class TestDuoflip : public QObject {
 private slots:
     void constructionDefaults()
     {
-        TDuoflip S;
+        const TestSupport::TScopedSwitch<TDuoflipPrivate> ScopedS;
+        TDuoflipPrivate& S = *ScopedS;
         QVERIFY(!S.UseThemes());
         QVERIFY(S.GlassEffect());
         QVERIFY(S.Shadow());
@@ -74,31 +76,32 @@ private slots:
     {
         QTest::addColumn<Write>("Same");
         QTest::addColumn<Write>("Changed");
-        QTest::addColumn<std::function<bool(const TDuoflip&)>>("Took");
-        using Read = std::function<bool(const TDuoflip&)>;
-        QTest::newRow("UseThemes") << Write([](TDuoflip& S) { S.SetUseThemes(false); })
-                                   << Write([](TDuoflip& S) { S.SetUseThemes(true); })
-                                   << Read([](const TDuoflip& S) { return S.UseThemes(); });
-        QTest::newRow("GlassEffect") << Write([](TDuoflip& S) { S.SetGlassEffect(true); })
-                                     << Write([](TDuoflip& S) { S.SetGlassEffect(false); })
-                                     << Read([](const TDuoflip& S) { return !S.GlassEffect(); });
-        QTest::newRow("Shadow") << Write([](TDuoflip& S) { S.SetShadow(true); })
-                                << Write([](TDuoflip& S) { S.SetShadow(false); })
-                                << Read([](const TDuoflip& S) { return !S.Shadow(); });
-        QTest::newRow("Radius") << Write([](TDuoflip& S) { S.SetRadius(0); })
-                                << Write([](TDuoflip& S) { S.SetRadius(255); })
-                                << Read([](const TDuoflip& S) { return S.Radius() == 255; });
-        QTest::newRow("GlassColor") << Write([](TDuoflip& S) { S.SetGlassColor(0xFFFFFF); })
-                                    << Write([](TDuoflip& S) { S.SetGlassColor(clBtnFace); })
-                                    << Read([](const TDuoflip& S) { return S.GlassColor() == clBtnFace; });
+        QTest::addColumn<std::function<bool(const TDuoflipPrivate&)>>("Took");
+        using Read = std::function<bool(const TDuoflipPrivate&)>;
+        QTest::newRow("UseThemes") << Write([](TDuoflipPrivate& S) { S.SetUseThemes(false); })
+                                   << Write([](TDuoflipPrivate& S) { S.SetUseThemes(true); })
+                                   << Read([](const TDuoflipPrivate& S) { return S.UseThemes(); });
+        QTest::newRow("GlassEffect") << Write([](TDuoflipPrivate& S) { S.SetGlassEffect(true); })
+                                     << Write([](TDuoflipPrivate& S) { S.SetGlassEffect(false); })
+                                     << Read([](const TDuoflipPrivate& S) { return !S.GlassEffect(); });
+        QTest::newRow("Shadow") << Write([](TDuoflipPrivate& S) { S.SetShadow(true); })
+                                << Write([](TDuoflipPrivate& S) { S.SetShadow(false); })
+                                << Read([](const TDuoflipPrivate& S) { return !S.Shadow(); });
+        QTest::newRow("Radius") << Write([](TDuoflipPrivate& S) { S.SetRadius(0); })
+                                << Write([](TDuoflipPrivate& S) { S.SetRadius(255); })
+                                << Read([](const TDuoflipPrivate& S) { return S.Radius() == 255; });
+        QTest::newRow("GlassColor") << Write([](TDuoflipPrivate& S) { S.SetGlassColor(0xFFFFFF); })
+                                    << Write([](TDuoflipPrivate& S) { S.SetGlassColor(clBtnFace); })
+                                    << Read([](const TDuoflipPrivate& S) { return S.GlassColor() == clBtnFace; });
     }
     void lookWrites()
     {
         QFETCH(Write, Same);
         QFETCH(Write, Changed);
-        QFETCH(std::function<bool(const TDuoflip&)>, Took);
+        QFETCH(std::function<bool(const TDuoflipPrivate&)>, Took);
         // Never shown and never written before, so only a write computes the slider rectangle.
-        ProbeDuoflip S;
+        const TestSupport::TScopedSwitch<ProbeDuoflip> ScopedS;
+        ProbeDuoflip& S = *ScopedS;
         Same(S);
         QCOMPARE(S.Invalidations, 0);
         QVERIFY(S.SliderRect() == TRect{});
@@ -471,7 +474,8 @@ private slots:
         QFETCH(bool, Glass);
         QFETCH(int, Radius);
         for (bool Checked : {false, true}) {
-            ProbeDuoflip S;
+            const TestSupport::TScopedSwitch<ProbeDuoflip> ScopedS;
+            ProbeDuoflip& S = *ScopedS;
             S.SetBounds(0, 0, Width, Height);
             S.SetGlassEffect(Glass);
             S.SetRadius(std::uint8_t(Radius));

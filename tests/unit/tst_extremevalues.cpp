@@ -34,7 +34,7 @@ private slots:
         QFETCH(QList<int>, Asked);
         QFETCH(QRect, Kept);
         TForm Form;
-        auto* Control = new TCustomControl(&Form);
+        auto* Control = new TPlainControl(&Form);
         Control->SetParent(&Form);
         Control->SetBounds(Asked[0], Asked[1], Asked[2], Asked[3]);
         QCOMPARE(QRect(Control->Left(), Control->Top(), Control->Width(), Control->Height()), Kept);

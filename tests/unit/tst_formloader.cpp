@@ -5,6 +5,7 @@
 #include "PublishedPlatform.h"
 #include "PublishedSwitches.h"
 #include "Main.h"
+#include "SwitchProbe.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -27,20 +28,24 @@ QByteArray LayoutText()
     return File.readAll();
 }
 
+// The switch a field of the demo's window shows.
+TDuoflipPrivate& Of(TDuoflip* Widget) { return TDuoflipPrivate::Of(*Widget); }
+TRoundDuoflipPrivate& Of(TRoundDuoflip* Widget) { return TRoundDuoflipPrivate::Of(*Widget); }
+
 // A plain form class for descriptions of one's own; it knows the switch classes by its fields
 // and publishes a handler for each kind of event, which notes its calls.
 struct TTestForm : TForm {
-    TDuoflip* Duoflip1 = nullptr;
-    TRoundDuoflip* RoundDuoflip1 = nullptr;
+    TDuoflipPrivate* Duoflip1 = nullptr;
+    TRoundDuoflipPrivate* RoundDuoflip1 = nullptr;
     QStringList Calls;
 
-    void SwitchClick(TWinControl* Sender) { Calls << "click " + Sender->objectName(); }
+    void SwitchClick(TWinControl* Sender) { Calls << "click " + Sender->Name(); }
     void SwitchMouse(TWinControl* Sender, TMouseButton, TShiftState, int X, int Y)
     {
-        Calls << QStringLiteral("mouse %1 %2,%3").arg(Sender->objectName()).arg(X).arg(Y);
+        Calls << QStringLiteral("mouse %1 %2,%3").arg(Sender->Name()).arg(X).arg(Y);
     }
     void SwitchMouseMove(TWinControl*, TShiftState, int, int) {}
-    void SwitchKey(TWinControl* Sender, std::uint16_t& Key, TShiftState) { Calls << QStringLiteral("key %1 %2").arg(Sender->objectName()).arg(Key); }
+    void SwitchKey(TWinControl* Sender, std::uint16_t& Key, TShiftState) { Calls << QStringLiteral("key %1 %2").arg(Sender->Name()).arg(Key); }
     void SwitchKeyPress(TWinControl*, char16_t&) {}
     void SwitchContextPopup(TWinControl*, TPoint, bool&) {}
     void SwitchDragDrop(TWinControl*, QObject*, int, int) {}
@@ -92,20 +97,22 @@ end
 
 // A switch that counts its toggled signals from its construction on, so that a load that
 // restores a stored Checked would be seen.
-struct TCountingSwitch : TDuoflip {
+struct TCountingSwitch : TDuoflipPrivate {
     int Toggles = 0;
     // Whether the loader had marked it as loading at the write of Checked.
     bool LoadingAtCheckedWrite = false;
-    explicit TCountingSwitch(QWidget* Owner) : TDuoflip(Owner)
+    explicit TCountingSwitch(TCustomDuoflip& Widget) : TDuoflipPrivate(Widget)
     {
-        connect(this, &TCustomDuoflip::toggled, this, [this] { ++Toggles; });
+        QObject::connect(&Q(), &TCustomDuoflip::toggled, &Q(), [this] { ++Toggles; });
     }
     static const TClassInfo& ClassInfo()
     {
         using P = TPublish<TCountingSwitch>;
-        static const TClassInfo Info(Describing<TCountingSwitch>, QStringLiteral("TCountingSwitch"), &ClassInfoOf<TDuoflip>(),
+        static const TClassInfo Info(Describing<TCountingSwitch>, QStringLiteral("TCountingSwitch"), &ClassInfoOf<TDuoflipPrivate>(),
                                      {P::Boolean("Checked", &TCountingSwitch::Checked, &TCountingSwitch::RecordChecked)},
-                                     FactoryOf<TCountingSwitch, QWidget>());
+                                     [](QObject* Owner) -> TPersistent* {
+                                         return TestSupport::MakeSwitch<TCountingSwitch>(qobject_cast<QWidget*>(Owner));
+                                     });
         return Info;
     }
     void RecordChecked(bool Value)
@@ -140,7 +147,7 @@ private slots:
         int Disabled = 0;
         for (std::size_t I = 0; I < Layout.Children.size(); ++I) {
             const TStoredObject& Record = Layout.Children[I];
-            auto* Switch = Form.findChild<TCustomDuoflip*>(Record.Name);
+            auto* Switch = &TCustomDuoflipPrivate::Of(*Form.findChild<TCustomDuoflip*>(Record.Name));
             QVERIFY2(Switch, qPrintable(Record.Name));
             QCOMPARE(PublishedClassOf(*Switch)->ClassName(), Record.ClassName);
             QCOMPARE(Switch->TabOrder(), int(I));
@@ -151,14 +158,14 @@ private slots:
                                                                : TRect{0, 0, Half, Switch->Height()}));
         }
         QCOMPARE(Disabled, 10);
-        QCOMPARE(Form.Duoflip13->Text(), QStringLiteral("Closed"));
-        QCOMPARE(Form.Duoflip14->Text(), QStringLiteral("Open"));
-        Form.Duoflip14->SetChecked(false);
-        QCOMPARE(Form.Duoflip14->Text(), QStringLiteral("Close"));
-        QCOMPARE(Form.RoundDuoflip15->Width(), 124);
-        QCOMPARE(Form.Duoflip15->OffColor(), clBtnFace);
-        QCOMPARE(Form.RoundDuoflip13->SliderWidth(), 40u);
-        QCOMPARE(int(Form.Duoflip13->Radius()), 10);
+        QCOMPARE(Of(Form.Duoflip13).Text(), QStringLiteral("Closed"));
+        QCOMPARE(Of(Form.Duoflip14).Text(), QStringLiteral("Open"));
+        Of(Form.Duoflip14).SetChecked(false);
+        QCOMPARE(Of(Form.Duoflip14).Text(), QStringLiteral("Close"));
+        QCOMPARE(Of(Form.RoundDuoflip15).Width(), 124);
+        QCOMPARE(Of(Form.Duoflip15).OffColor(), clBtnFace);
+        QCOMPARE(Of(Form.RoundDuoflip13).SliderWidth(), 40u);
+        QCOMPARE(int(Of(Form.Duoflip13).Radius()), 10);
     }
 
     void demoStoresBackExactly()
@@ -173,7 +180,7 @@ private slots:
     void emptyTextIsNotStored()
     {
         TForm2 Form;
-        Form.Duoflip1->SetOnText(QString());
+        Of(Form.Duoflip1).SetOnText(QString());
         const TStoredObject Stored = WriteRootComponent(Form);
         const auto& Props = Stored.Children.front().Properties;
         QVERIFY(std::none_of(Props.begin(), Props.end(), [](const TStoredProperty& P) { return P.Name == "OnText"; }));
@@ -187,7 +194,7 @@ private slots:
         QVERIFY(Form.Duoflip1 && Form.RoundDuoflip1);
         QVERIFY(Form.Duoflip1->Checked());
         QCOMPARE(Form.Duoflip1->Text(), QStringLiteral("ON"));
-        QCOMPARE(Form.Duoflip1->parentWidget(), &Form);
+        QCOMPARE(Form.Duoflip1->Widget().parentWidget(), &Form);
         QCOMPARE(Form.RoundDuoflip1->Width(), 60); // the constructor's default stays
         QCOMPARE(Form.RoundDuoflip1->SliderWidth(), 30u);
     }
@@ -198,7 +205,7 @@ private slots:
         TTestForm Form;
         ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(),
                           ReadTextForm(WithReplaced("Duoflip1: TDuoflip", "Counting1: TCountingSwitch")));
-        auto* Switch = Form.findChild<TCountingSwitch*>(QStringLiteral("Counting1"));
+        auto* Switch = dynamic_cast<TCountingSwitch*>(TWinControl::Of(Form.findChild<QWidget*>(QStringLiteral("Counting1"))));
         QVERIFY(Switch);
         QVERIFY(Switch->LoadingAtCheckedWrite);
         QVERIFY(Switch->Checked());
@@ -329,7 +336,7 @@ private slots:
                                                                "    ParentCustomHint = False\n    DragKind = dkDock\n");
         TTestForm Form;
         ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(), ReadTextForm(Text));
-        const TDuoflip& S = *Form.Duoflip1;
+        const TDuoflipPrivate& S = *Form.Duoflip1;
         QCOMPARE(S.HelpType(), htKeyword);
         QCOMPARE(S.HelpKeyword(), QStringLiteral("lights"));
         QCOMPARE(S.HelpContext(), 1200);
@@ -339,7 +346,7 @@ private slots:
         QVERIFY(!S.ParentCustomHint());
         QCOMPARE(S.DragKind(), dkDock);
         // The other switch keeps every default.
-        const TRoundDuoflip& R = *Form.RoundDuoflip1;
+        const TRoundDuoflipPrivate& R = *Form.RoundDuoflip1;
         QCOMPARE(R.HelpType(), htContext);
         QVERIFY(!R.AlignWithMargins() && R.ParentCustomHint() && R.DragKind() == dkDrag);
         QCOMPARE(R.Margins().Left(), 3);
@@ -356,9 +363,9 @@ private slots:
             ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(), ReadTextForm(Fonts));
             QCOMPARE(Form.font(), Form.Font().ToQFont());
             QCOMPARE(Form.font().pixelSize(), 20);
-            QCOMPARE(Form.Duoflip1->font(), Form.Duoflip1->Font().ToQFont());
-            QCOMPARE(Form.Duoflip1->font().pixelSize(), 15);
-            QVERIFY(!Form.Duoflip1->font().bold());
+            QCOMPARE(Form.Duoflip1->Widget().font(), Form.Duoflip1->Font().ToQFont());
+            QCOMPARE(Form.Duoflip1->Widget().font().pixelSize(), 15);
+            QVERIFY(!Form.Duoflip1->Widget().font().bold());
         }
         TTestForm Form;
         QVERIFY_THROWS_EXCEPTION(EReadError, ReadRootComponent(Form, TTestForm::ClassInfo(), TTestForm::Fields(),
@@ -377,7 +384,7 @@ private slots:
         Form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Form));
         // Real input reaches the form's own methods, with the switch as the sender.
-        QTest::mouseClick(Form.windowHandle(), Qt::LeftButton, {}, Form.Duoflip1->mapTo(&Form, QPoint(60, 12)));
+        QTest::mouseClick(Form.windowHandle(), Qt::LeftButton, {}, Form.Duoflip1->Widget().mapTo(&Form, QPoint(60, 12)));
         QTest::keyClick(Form.windowHandle(), Qt::Key_Space);
         QCOMPARE(Form.Calls, (QStringList{"mouse Duoflip1 60,12", "click Duoflip1", "key Duoflip1 32"}));
         // Stored back by the method's own name, whatever case the description used.
@@ -401,12 +408,13 @@ private slots:
         ReadRootComponent(*Form, TTestForm::ClassInfo(), TTestForm::Fields(),
                           ReadTextForm(WithReplaced("Radius = 4", "OnClick = SwitchClick")));
         // The host takes the switch away from its form, and the form goes.
-        std::unique_ptr<TDuoflip> Switch(Form->Duoflip1);
+        TDuoflipPrivate* Switch = Form->Duoflip1;
+        const std::unique_ptr<QWidget> Widget(&Switch->Widget());
         Switch->SetParent(nullptr);
-        Switch->OnClick(Switch.get());
+        Switch->OnClick(Switch);
         QCOMPARE(Form->Calls, QStringList{"click Duoflip1"});
         Form.reset();
-        Switch->OnClick(Switch.get());
+        Switch->OnClick(Switch);
         QVERIFY(Switch->OnClick);
     }
 
@@ -414,7 +422,7 @@ private slots:
     {
         // The demo's form class publishes no methods: a handler in its layout cannot be bound.
         const QByteArray Text = "object Form2: TForm2\n  object Duoflip1: TDuoflip\n    OnClick = Duoflip1Click\n  end\nend\n";
-        RegisterClass(ClassInfoOf<TDuoflip>());
+        RegisterClass(ClassInfoOf<TDuoflipPrivate>());
         TForm Form;
         try {
             ReadRootComponent(Form, TForm2::ClassInfo(), {}, ReadTextForm(Text));
@@ -423,7 +431,7 @@ private slots:
             QCOMPARE(E.Message(), QStringLiteral("Error reading Form2.Duoflip1.OnClick at line 3, column 5: "
                                                  "TForm2 has no published method Duoflip1Click"));
         }
-        QVERIFY(Form.findChildren<TWinControl*>().isEmpty());
+        QVERIFY(Form.findChildren<QWidget*>().isEmpty());
     }
 
     void handlersNeedAFormOfTheirClass()
@@ -569,7 +577,7 @@ private slots:
             QCOMPARE(E.Message(), Message);
         }
         // Nothing half-built stays behind, and the form is not left loading.
-        QVERIFY(Form.findChildren<TWinControl*>().isEmpty());
+        QVERIFY(Form.findChildren<QWidget*>().isEmpty());
         QVERIFY(!Form.Loading());
         QVERIFY(!Form.Duoflip1 && !Form.RoundDuoflip1);
     }

@@ -271,8 +271,8 @@ private slots:
         QTest::addColumn<QString>("Starts");
         QTest::newRow("--help") << QStringList{"--help"} << "usage: duoflip-form convert IN OUT\n";
         QTest::newRow("-h after a command") << QStringList{"render", "-h"} << "usage: duoflip-form convert IN OUT\n";
-        QTest::newRow("--version") << QStringList{"--version"} << "duoflip-form 1.0.0\n";
-        QTest::newRow("-v") << QStringList{"-v"} << "duoflip-form 1.0.0\n";
+        QTest::newRow("--version") << QStringList{"--version"} << "duoflip-form 2.0.0\n";
+        QTest::newRow("-v") << QStringList{"-v"} << "duoflip-form 2.0.0\n";
     }
 
     void helpAndVersion()

@@ -2,10 +2,10 @@
 // Under the sanitizer build LeakSanitizer reports whatever is left unreleased at exit; in any
 // build the resident memory after the loop must stay within a generous bound of what it was
 // after a warm-up, which only a leak of every paint or every load could break.
-#include "Duoflip.h"
+#include "DuoflipPrivate.h"
 #include "Forms.h"
 #include "Main.h"
-#include "RoundDuoflip.h"
+#include "RoundDuoflipPrivate.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -80,22 +80,22 @@ private slots:
         TForm Form;
         Form.SetClientWidth(400);
         Form.SetClientHeight(300);
-        std::vector<TCustomDuoflip*> Switches;
-        const auto Add = [&](TCustomDuoflip* S, int Y, int W, int H) {
+        std::vector<TCustomDuoflipPrivate*> Switches;
+        const auto Add = [&](TCustomDuoflipPrivate* S, int Y, int W, int H) {
             S->SetParent(&Form);
             S->SetBounds(10, Y, W, H);
             Switches.push_back(S);
         };
-        auto* Classic = new TDuoflip(&Form);
+        auto* Classic = TDuoflipPrivate::Create(&Form);
         Classic->SetGlassEffect(false);
         Classic->SetRadius(8);
         Add(Classic, 10, 75, 25);
-        Add(new TDuoflip(&Form), 40, 75, 25); // glass
-        auto* Themed = new TDuoflip(&Form);
+        Add(TDuoflipPrivate::Create(&Form), 40, 75, 25); // glass
+        auto* Themed = TDuoflipPrivate::Create(&Form);
         Themed->SetUseThemes(true);
         Add(Themed, 70, 75, 25);
-        Add(new TRoundDuoflip(&Form), 100, 60, 25);
-        auto* Oblong = new TRoundDuoflip(&Form);
+        Add(TRoundDuoflipPrivate::Create(&Form), 100, 60, 25);
+        auto* Oblong = TRoundDuoflipPrivate::Create(&Form);
         Oblong->SetSliderWidth(35);
         Add(Oblong, 130, 90, 30);
         Form.Show();
@@ -103,13 +103,13 @@ private slots:
 
         QImage Image(90, 30, QImage::Format_RGB32);
         ExpectNoGrowth("repaints", 50, 1500, [&](int Round) {
-            for (TCustomDuoflip* S : Switches) {
+            for (TCustomDuoflipPrivate* S : Switches) {
                 // Every state a paint can meet: on and off, enabled and disabled, focused.
                 S->SetChecked(Round % 2 == 0);
                 S->SetEnabled(Round % 5 != 0);
                 if (Round % 7 == 0)
                     S->SetFocus();
-                S->render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
+                S->Widget().render(&Image, QPoint(), QRegion(), QWidget::RenderFlags());
             }
             // And through the window's own backing store, as on screen.
             Form.repaint();

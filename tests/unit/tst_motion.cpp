@@ -2,9 +2,10 @@
 // through real Qt input on the offscreen platform. The slide's clock is held by the test
 // (the transition is the switch's child named "transition"), so in-between pictures are
 // taken at known times.
-#include "Duoflip.h"
+#include "ControlPointer.h"
+#include "DuoflipPrivate.h"
 #include "Forms.h"
-#include "RoundDuoflip.h"
+#include "RoundDuoflipPrivate.h"
 #include "TestSupport.h"
 
 #include <QPaintEvent>
@@ -58,21 +59,21 @@ protected:
     }
 };
 
-class OtherControl : public TCustomControl {
+class OtherControl : public TPlainControl {
 public:
-    explicit OtherControl(QWidget* Owner) : TCustomControl(Owner) { SetTabStop(true); }
+    explicit OtherControl(QWidget* Owner) : TPlainControl(Owner) { SetTabStop(true); }
 };
 
 enum class Kind { Classic, Themed, Round };
 
-std::unique_ptr<TCustomDuoflip> MakeSwitch(Kind K, QWidget* Owner)
+TCustomDuoflipPrivate* MakeSwitch(Kind K, QWidget* Owner)
 {
     if (K == Kind::Round) {
-        auto S = std::make_unique<TRoundDuoflip>(Owner);
+        auto* S = TRoundDuoflipPrivate::Create(Owner);
         S->SetWidth(75);
         return S;
     }
-    auto S = std::make_unique<TDuoflip>(Owner);
+    auto* S = TDuoflipPrivate::Create(Owner);
     S->SetUseThemes(K == Kind::Themed);
     return S;
 }
@@ -82,20 +83,20 @@ std::unique_ptr<TCustomDuoflip> MakeSwitch(Kind K, QWidget* Owner)
 struct Fixture {
     DurationStyle Style;
     std::unique_ptr<TForm> Form = std::make_unique<TForm>();
-    TCustomDuoflip* Switch;
+    TCustomDuoflipPrivate* Switch;
     OtherControl* Other = new OtherControl(Form.get());
     QStringList Log;
     int Toggles = 0;
 
     explicit Fixture(Kind K, int Milliseconds = 200, bool RightToLeft = false)
-        : Style(Milliseconds), Switch(MakeSwitch(K, Form.get()).release())
+        : Style(Milliseconds), Switch(MakeSwitch(K, Form.get()))
     {
         Form->SetClientWidth(300);
         Form->SetClientHeight(200);
-        Switch->setStyle(&Style);
+        Switch->Widget().setStyle(&Style);
         Switch->SetBounds(20, 20, 75, 25);
         if (RightToLeft)
-            Switch->setLayoutDirection(Qt::RightToLeft);
+            Switch->Widget().setLayoutDirection(Qt::RightToLeft);
         Other->SetBounds(20, 100, 50, 20);
         Form->Show();
         Form->activateWindow();
@@ -106,15 +107,15 @@ struct Fixture {
         Switch->OnMouseDown = [this, State](TWinControl*, TMouseButton, TShiftState, int, int) { Log << "down" + State(); };
         Switch->OnClick = [this, State](TWinControl*) { Log << "click" + State(); };
         Switch->OnMouseUp = [this, State](TWinControl*, TMouseButton, TShiftState, int, int) { Log << "up" + State(); };
-        QObject::connect(Switch, &TCustomDuoflip::toggled, Switch, [this] { ++Toggles; });
+        QObject::connect(&Switch->Q(), &TCustomDuoflip::toggled, &Switch->Q(), [this] { ++Toggles; });
     }
 
     // How far the knob of a switch 75 wide goes from end to end: the rectangular one a half,
     // 38; the round one the body (73) less its knob (19) and margins (4).
-    int Travel() const { return qobject_cast<TRoundDuoflip*>(Switch) ? 50 : 38; }
+    int Travel() const { return dynamic_cast<TRoundDuoflipPrivate*>(Switch) ? 50 : 38; }
     QWindow* Window() const { return Form->windowHandle(); }
-    QPoint InWindow(QPoint P) const { return Switch->mapTo(Form.get(), P); }
-    QVariantAnimation* Slide() const { return Switch->findChild<QVariantAnimation*>(QStringLiteral("transition")); }
+    QPoint InWindow(QPoint P) const { return Switch->Widget().mapTo(Form.get(), P); }
+    QVariantAnimation* Slide() const { return Switch->Widget().findChild<QVariantAnimation*>(QStringLiteral("transition")); }
     // The middle of the knob's half, where a press takes the knob.
     QPoint KnobCentre() const
     {
@@ -159,7 +160,7 @@ struct StillPictures {
 };
 StillPictures TakeStill(Fixture& F, double Ratio)
 {
-    TCustomDuoflip& S = *F.Switch;
+    TCustomDuoflipPrivate& S = *F.Switch;
     const bool Animated = S.Animated();
     S.SetAnimated(false);
     S.SetChecked(false);
@@ -184,16 +185,16 @@ private slots:
         for (const Kind K : {Kind::Classic, Kind::Round}) {
             Fixture F(K);
             QVERIFY(!F.Switch->Animated() && !F.Switch->Draggable());
-            QCOMPARE(F.Switch->property("animated"), QVariant(false));
-            QCOMPARE(F.Switch->property("draggable"), QVariant(false));
+            QCOMPARE(F.Switch->Widget().property("animated"), QVariant(false));
+            QCOMPARE(F.Switch->Widget().property("draggable"), QVariant(false));
             // Nothing of the motion exists, and a flip is instant as ever.
             QVERIFY(!F.Slide());
             F.Switch->SetChecked(true);
             QVERIFY(!F.Switch->KnobMoving());
             QCOMPARE(F.Switch->KnobPlace(), 1.0);
             // Qt's side writes the same flags.
-            QVERIFY(F.Switch->setProperty("animated", true) && F.Switch->Animated());
-            QVERIFY(F.Switch->setProperty("draggable", true) && F.Switch->Draggable());
+            QVERIFY(F.Switch->Widget().setProperty("animated", true) && F.Switch->Animated());
+            QVERIFY(F.Switch->Widget().setProperty("draggable", true) && F.Switch->Draggable());
         }
     }
 
@@ -246,9 +247,9 @@ private slots:
         // The arrival's own repaint shows the still picture; after it, nothing.
         QTest::qWait(20);
         PaintCounter Counter;
-        F.Switch->installEventFilter(&Counter);
+        F.Switch->Widget().installEventFilter(&Counter);
         QTest::qWait(100);
-        QCOMPARE(Counter.Paints.value(F.Switch), 0);
+        QCOMPARE(Counter.Paints.value(&F.Switch->Widget()), 0);
         QVERIFY(F.Slide()->state() == QAbstractAnimation::Stopped);
     }
 
@@ -261,13 +262,13 @@ private slots:
         PaintCounter Counter;
         F.Form->installEventFilter(&Counter);
         F.Other->installEventFilter(&Counter);
-        F.Switch->installEventFilter(&Counter);
-        F.Switch->toggle();
+        F.Switch->Widget().installEventFilter(&Counter);
+        F.Switch->Q().toggle();
         QTRY_VERIFY(!F.Switch->KnobMoving());
         QTest::qWait(20);
-        QVERIFY2(Counter.Paints.value(F.Switch) >= 3, "frames on the way");
+        QVERIFY2(Counter.Paints.value(&F.Switch->Widget()) >= 3, "frames on the way");
         QCOMPARE(Counter.Paints.value(F.Other), 0);
-        QVERIFY(F.Switch->geometry().contains(Counter.Regions.value(F.Form.get()).boundingRect())
+        QVERIFY(F.Switch->Widget().geometry().contains(Counter.Regions.value(F.Form.get()).boundingRect())
                 || Counter.Regions.value(F.Form.get()).isEmpty());
     }
 
@@ -347,7 +348,7 @@ private slots:
         Fixture F(K, 0, RightToLeft);
         // The press takes the focus; the still pictures show it too.
         F.Switch->SetFocus();
-        QTRY_VERIFY(F.Switch->hasFocus());
+        QTRY_VERIFY(F.Switch->Widget().hasFocus());
         const StillPictures Still = TakeStill(F, 1.0);
         F.Switch->SetDraggable(true);
         const QPoint Start = F.KnobCentre();
@@ -391,7 +392,7 @@ private slots:
         F.Release(Knob);
         QVERIFY(F.Switch->Checked());
         QCOMPARE(F.Log, (QStringList{"down checked=0", "click checked=1", "up checked=1"}));
-        QVERIFY(F.Switch->hasFocus());
+        QVERIFY(F.Switch->Widget().hasFocus());
 
         QTest::mouseDClick(F.Window(), Qt::LeftButton, {}, F.InWindow(F.KnobCentre()));
         QCOMPARE(F.Toggles, 2);
@@ -423,15 +424,15 @@ private slots:
             switch (Way) {
             case 0: QTest::keyClick(F.Window(), Qt::Key_Escape); break;
             case 1: F.Other->SetFocus(); break;
-            case 2: F.Switch->hide(); break;
-            case 3: F.Release(F.Switch->mapFrom(F.Form.get(), QPoint(-40, -40))); break;
+            case 2: F.Switch->Widget().hide(); break;
+            case 3: F.Release(F.Switch->Widget().mapFrom(F.Form.get(), QPoint(-40, -40))); break;
             case 4: F.Switch->SetEnabled(false); break;
             case 5: F.Switch->SetDraggable(false); break;
             case 6: {
                 // A move without the button: its release went to something that held the mouse.
                 const QPoint At = End + QPoint(2, 0);
-                QMouseEvent Move(QEvent::MouseMove, At, F.Switch->mapToGlobal(At), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(F.Switch, &Move);
+                QMouseEvent Move(QEvent::MouseMove, At, F.Switch->Widget().mapToGlobal(At), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(&F.Switch->Widget(), &Move);
                 break;
             }
             }
@@ -439,7 +440,7 @@ private slots:
             QVERIFY(!F.Switch->Checked());
             QCOMPARE(F.Toggles, 0);
             QCOMPARE(F.Switch->KnobPlace(), 0.0);
-            F.Switch->show();
+            F.Switch->Widget().show();
             F.Switch->SetEnabled(true);
             QTest::mouseMove(F.Window(), F.InWindow(End + QPoint(5, 0)));
             QVERIFY(!F.Switch->KnobMoving());
@@ -476,7 +477,7 @@ private slots:
         Fixture F(Kind::Classic, 0);
         F.Switch->SetDraggable(true);
         F.Switch->SetFocus();
-        QTRY_VERIFY(F.Switch->hasFocus());
+        QTRY_VERIFY(F.Switch->Widget().hasFocus());
         QTest::keyClick(F.Window(), Qt::Key_Space);
         QVERIFY(F.Switch->Checked());
 
@@ -496,11 +497,11 @@ private slots:
         Fixture F(Kind::Round, 200);
         F.Switch->SetAnimated(true);
         F.Switch->SetDraggable(true);
-        QPointer<TCustomDuoflip> Guard(F.Switch);
-        QObject::connect(F.Switch, &TCustomDuoflip::toggled, F.Form.get(), [&F] { delete F.Switch; });
+        const TControlPointer Guard(F.Switch);
+        QObject::connect(&F.Switch->Q(), &TCustomDuoflip::toggled, F.Form.get(), [&F] { delete &F.Switch->Widget(); });
         const QPoint EndInWindow = F.InWindow(F.PressAndDrag(50));
         QTest::mouseRelease(F.Window(), Qt::LeftButton, {}, EndInWindow);
-        QVERIFY(Guard.isNull());
+        QVERIFY(!Guard);
         QTest::qWait(50);
     }
 };

@@ -1,9 +1,9 @@
 // The switches' kept pictures: a change of any input of a picture draws it again, exactly as
 // a direct paint draws it, and a repaint that changes nothing a switch shows copies it.
-#include "Duoflip.h"
+#include "DuoflipPrivate.h"
 #include "PictureCache.h"
 #include "RepaintBatch.h"
-#include "RoundDuoflip.h"
+#include "RoundDuoflipPrivate.h"
 #include "StyleServices.h"
 #include "TestSupport.h"
 
@@ -20,7 +20,7 @@ using namespace Platform;
 // The kept picture is the switch's own; the suite counts its redraws.
 class Korvane_Duoflip::TPictureProbe {
 public:
-    static int Redraws(const TCustomDuoflip& Switch) { return Switch.FPicture->Redraws(); }
+    static int Redraws(const TCustomDuoflipPrivate& Switch) { return Switch.FPicture->Redraws(); }
 };
 
 namespace {
@@ -31,11 +31,11 @@ namespace {
 struct TSwitches {
     std::unique_ptr<TForm> Form = std::make_unique<TForm>();
     QWidget* Patch = new QWidget(Form.get());
-    TDuoflip* Classic = new TDuoflip(Form.get());
-    TDuoflip* Themed = new TDuoflip(Form.get());
-    TRoundDuoflip* Round = new TRoundDuoflip(Form.get());
-    TRoundDuoflip* DisabledRound = new TRoundDuoflip(Form.get());
-    TCustomControl* Other = new TCustomControl(Form.get());
+    TDuoflipPrivate* Classic = TDuoflipPrivate::Create(Form.get());
+    TDuoflipPrivate* Themed = TDuoflipPrivate::Create(Form.get());
+    TRoundDuoflipPrivate* Round = TRoundDuoflipPrivate::Create(Form.get());
+    TRoundDuoflipPrivate* DisabledRound = TRoundDuoflipPrivate::Create(Form.get());
+    TPlainControl* Other = new TPlainControl(Form.get());
 
     TSwitches()
     {
@@ -47,7 +47,7 @@ struct TSwitches {
         Red.setColor(QPalette::Window, Qt::red);
         Patch->setPalette(Red);
         Patch->setGeometry(300, 80, 12, 12);
-        const auto Place = [this](TCustomDuoflip* S, int Left) {
+        const auto Place = [this](TCustomDuoflipPrivate* S, int Left) {
             S->SetParent(Form.get());
             S->SetBounds(Left, 10, 75, 25);
         };
@@ -124,7 +124,7 @@ private slots:
         // The base's state and look.
         Row("checked", [](TSwitches& S) { S.Classic->SetChecked(true); });
         Row("hover", [](TSwitches& S) {
-            QTest::mouseMove(S.Themed, QPoint(10, 10));
+            QTest::mouseMove(&S.Themed->Widget(), QPoint(10, 10));
             QTRY_VERIFY(S.Themed->MouseHover());
         });
         // The focus marks drawn over the copied pictures, at whole and fractional ratios.
@@ -204,15 +204,15 @@ private slots:
         TSwitches S;
         // The screen's pictures are kept, whatever the first paints drew.
         S.Form->repaint();
-        const TCustomDuoflip* All[] = {S.Classic, S.Themed, S.Round, S.DisabledRound};
+        const TCustomDuoflipPrivate* All[] = {S.Classic, S.Themed, S.Round, S.DisabledRound};
         std::vector<int> Before;
-        for (const TCustomDuoflip* Switch : All)
+        for (const TCustomDuoflipPrivate* Switch : All)
             Before.push_back(TPictureProbe::Redraws(*Switch));
 
         // The classic and round switches draw their focus marks over their copied pictures,
         // and leave them out again by copying alone; the themed switch's focus changes its
         // knob, so it draws anew. After each move the screen is what a direct paint shows.
-        for (TCustomDuoflip* Target : std::initializer_list<TCustomDuoflip*>{S.Classic, S.Round, S.Themed}) {
+        for (TCustomDuoflipPrivate* Target : std::initializer_list<TCustomDuoflipPrivate*>{S.Classic, S.Round, S.Themed}) {
             Target->SetFocus();
             QTRY_VERIFY(Target->Focused());
             S.Form->repaint();
@@ -231,17 +231,17 @@ private slots:
         TSwitches S;
         S.Form->repaint();
         PaintCounter Counter;
-        TCustomDuoflip* All[] = {S.Classic, S.Themed, S.Round, S.DisabledRound};
-        for (TCustomDuoflip* Switch : All)
-            Switch->installEventFilter(&Counter);
-        const auto MoveFocusTo = [&](TWinControl* Target, std::vector<TCustomDuoflip*> Repainted) {
+        TCustomDuoflipPrivate* All[] = {S.Classic, S.Themed, S.Round, S.DisabledRound};
+        for (TCustomDuoflipPrivate* Switch : All)
+            Switch->Widget().installEventFilter(&Counter);
+        const auto MoveFocusTo = [&](TWinControl* Target, std::vector<TCustomDuoflipPrivate*> Repainted) {
             Counter.Paints.clear();
             Target->SetFocus();
             QTRY_VERIFY(Target->Focused());
             QCoreApplication::processEvents();
             // Counted before the comparison, whose render paints every switch once more.
-            for (TCustomDuoflip* Switch : All)
-                QCOMPARE(Counter.Paints.value(Switch), std::ranges::count(Repainted, Switch));
+            for (TCustomDuoflipPrivate* Switch : All)
+                QCOMPARE(Counter.Paints.value(&Switch->Widget()), std::ranges::count(Repainted, Switch));
             QCOMPARE(TestSupport::DifferenceBounds(S.Screen(), S.RenderDirect()), QRect());
         };
         MoveFocusTo(S.Classic, {S.Classic});
@@ -250,7 +250,7 @@ private slots:
         MoveFocusTo(S.Other, {S.Round});
 
         // A switch whose look changes while the focus moves is repainted with the two.
-        S.Classic->setFocus();
+        S.Classic->Widget().setFocus();
         QTRY_VERIFY(S.Classic->Focused());
         QCoreApplication::processEvents();
         Counter.Paints.clear();
@@ -260,8 +260,8 @@ private slots:
             S.DisabledRound->SetChecked(true);
         }
         QCoreApplication::processEvents();
-        QCOMPARE(Counter.Paints.value(S.DisabledRound), 1);
-        QCOMPARE(Counter.Paints.value(S.Themed), 0);
+        QCOMPARE(Counter.Paints.value(&S.DisabledRound->Widget()), 1);
+        QCOMPARE(Counter.Paints.value(&S.Themed->Widget()), 0);
         QCOMPARE(TestSupport::DifferenceBounds(S.Screen(), S.RenderDirect()), QRect());
     }
 
@@ -291,16 +291,16 @@ private slots:
         S.Form->repaint();
         S.Form->repaint(QRect(0, 0, 40, 100));
         PaintCounter Counter;
-        S.Classic->installEventFilter(&Counter);
-        S.Themed->installEventFilter(&Counter);
+        S.Classic->Widget().installEventFilter(&Counter);
+        S.Themed->Widget().installEventFilter(&Counter);
         {
             const TRepaintBatch Batch;
             S.Classic->Invalidate();
             S.Themed->Invalidate();
         }
         QCoreApplication::processEvents();
-        QCOMPARE(Counter.Paints.value(S.Classic), 1);
-        QCOMPARE(Counter.Paints.value(S.Themed), 0);
+        QCOMPARE(Counter.Paints.value(&S.Classic->Widget()), 1);
+        QCOMPARE(Counter.Paints.value(&S.Themed->Widget()), 0);
     }
 
     void aPaintThatReachesPartOfASwitchDrawsItDirectly()

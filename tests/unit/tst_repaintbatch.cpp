@@ -45,18 +45,18 @@ protected:
 // nothing left to paint.
 struct Fixture {
     std::unique_ptr<TForm> Form = std::make_unique<TForm>();
-    TCustomControl* Plain = new TCustomControl(Form.get());
+    TPlainControl* Plain = new TPlainControl(Form.get());
     QWidget* Panel = new QWidget(Form.get());
-    TCustomControl* InPanel = new TCustomControl(Panel);
-    TCustomControl* Shadowed = new TCustomControl(Form.get());
-    TCustomControl* Native = new TCustomControl(Form.get());
+    TPlainControl* InPanel = new TPlainControl(Panel);
+    TPlainControl* Shadowed = new TPlainControl(Form.get());
+    TPlainControl* Native = new TPlainControl(Form.get());
     PaintEvents Painted;
 
     Fixture()
     {
         Form->SetClientWidth(320);
         Form->SetClientHeight(200);
-        const auto Place = [](TCustomControl* C, QWidget* Parent, int Left, int Top, const char* Name) {
+        const auto Place = [](TPlainControl* C, QWidget* Parent, int Left, int Top, const char* Name) {
             C->SetParent(Parent);
             C->SetBounds(Left, Top, 40, 20);
             C->setObjectName(QString::fromLatin1(Name));
@@ -80,7 +80,7 @@ struct Fixture {
         for (QWidget* W : All())
             W->installEventFilter(&Painted);
     }
-    std::vector<TCustomControl*> All() const { return {Plain, InPanel, Shadowed, Native}; }
+    std::vector<TPlainControl*> All() const { return {Plain, InPanel, Shadowed, Native}; }
     bool PaintedAgain(QObject* W) const { return Painted.WholeArea.contains(W); }
 };
 
@@ -100,10 +100,10 @@ private slots:
         Fixture F;
         {
             const TRepaintBatch Batch;
-            for (TCustomControl* C : F.All())
+            for (TPlainControl* C : F.All())
                 C->Invalidate();
         }
-        for (TCustomControl* C : F.All())
+        for (TPlainControl* C : F.All())
             QTRY_VERIFY2(F.PaintedAgain(C), qPrintable(C->objectName()));
     }
 

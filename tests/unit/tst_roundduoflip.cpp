@@ -3,7 +3,8 @@
 #include "Colors.h"
 #include "GraphUtil.h"
 #include "RoundBody.h"
-#include "RoundDuoflip.h"
+#include "RoundDuoflipPrivate.h"
+#include "SwitchProbe.h"
 #include "TestSupport.h"
 
 #include <QPainter>
@@ -84,7 +85,7 @@ constexpr int Tolerance = 6;
     } while (false)
 
 // A round switch that counts its repaint requests.
-using ProbeRound = TestSupport::TProbe<TRoundDuoflip>;
+using ProbeRound = TestSupport::TProbe<TRoundDuoflipPrivate>;
 
 // The body rectangle of a control of that size: the client inset by 1.
 TRect BodyRect(int Width, int Height)
@@ -102,7 +103,8 @@ class TestRoundDuoflip : public QObject {
 private slots:
     void constructorDefaults()
     {
-        TRoundDuoflip S;
+        const TestSupport::TScopedSwitch<TRoundDuoflipPrivate> ScopedS;
+        TRoundDuoflipPrivate& S = *ScopedS;
         QCOMPARE(S.Width(), 60);
         QCOMPARE(S.Height(), 25);
         QCOMPARE(S.SliderWidth(), 0u);
@@ -123,24 +125,25 @@ private slots:
 
     void propertyWrites_data()
     {
-        QTest::addColumn<std::function<void(TRoundDuoflip&)>>("Write");
+        QTest::addColumn<std::function<void(TRoundDuoflipPrivate&)>>("Write");
         QTest::addColumn<int>("Invalidations");
-        using W = std::function<void(TRoundDuoflip&)>;
-        QTest::newRow("SliderWidth, same 0") << W([](TRoundDuoflip& S) { S.SetSliderWidth(0); }) << 0;
-        QTest::newRow("SliderWidth 35") << W([](TRoundDuoflip& S) { S.SetSliderWidth(35); }) << 1;
-        QTest::newRow("SliderWidth largest") << W([](TRoundDuoflip& S) { S.SetSliderWidth(MaxWidth); }) << 1;
-        QTest::newRow("DisabledColor, same") << W([](TRoundDuoflip& S) { S.SetDisabledColor(0xC0C0C0); }) << 0;
-        QTest::newRow("DisabledColor clBtnFace") << W([](TRoundDuoflip& S) { S.SetDisabledColor(clBtnFace); }) << 1;
+        using W = std::function<void(TRoundDuoflipPrivate&)>;
+        QTest::newRow("SliderWidth, same 0") << W([](TRoundDuoflipPrivate& S) { S.SetSliderWidth(0); }) << 0;
+        QTest::newRow("SliderWidth 35") << W([](TRoundDuoflipPrivate& S) { S.SetSliderWidth(35); }) << 1;
+        QTest::newRow("SliderWidth largest") << W([](TRoundDuoflipPrivate& S) { S.SetSliderWidth(MaxWidth); }) << 1;
+        QTest::newRow("DisabledColor, same") << W([](TRoundDuoflipPrivate& S) { S.SetDisabledColor(0xC0C0C0); }) << 0;
+        QTest::newRow("DisabledColor clBtnFace") << W([](TRoundDuoflipPrivate& S) { S.SetDisabledColor(clBtnFace); }) << 1;
     }
 
     void propertyWrites()
     {
-        QFETCH(std::function<void(TRoundDuoflip&)>, Write);
+        QFETCH(std::function<void(TRoundDuoflipPrivate&)>, Write);
         QFETCH(int, Invalidations);
-        ProbeRound S;
+        const TestSupport::TScopedSwitch<ProbeRound> ScopedS;
+        ProbeRound& S = *ScopedS;
         // A hidden control hears of its new size only when shown: only a write that changes a
         // value recomputes the slider rectangle for it.
-        S.resize(100, 25);
+        S.Widget().resize(100, 25);
         QCOMPARE(S.SliderRect(), (TRect{0, 0, 30, 25}));
         Write(S);
         QCOMPARE(S.Invalidations, Invalidations);
@@ -327,8 +330,10 @@ private slots:
         QFETCH(TColor, OffColor);
         QFETCH(TColor, SliderColor);
 
-        TRoundDuoflip S;
-        S.resize(Width, Height);
+        const TestSupport::TScopedSwitch<TRoundDuoflipPrivate> ScopedS;
+
+        TRoundDuoflipPrivate& S = *ScopedS;
+        S.Widget().resize(Width, Height);
         S.SetSliderWidth(SliderWidth);
         S.SetChecked(Checked);
         S.SetOffColor(OffColor);
@@ -390,8 +395,10 @@ private slots:
         QFETCH(uint, SliderWidth);
         QFETCH(bool, Checked);
 
-        TRoundDuoflip S;
-        S.resize(Width, Height);
+        const TestSupport::TScopedSwitch<TRoundDuoflipPrivate> ScopedS;
+
+        TRoundDuoflipPrivate& S = *ScopedS;
+        S.Widget().resize(Width, Height);
         S.SetSliderWidth(SliderWidth);
         S.SetChecked(Checked);
         S.SetEmbossedText(false);
@@ -439,11 +446,14 @@ private slots:
         QFETCH(bool, EmbossedText);
         QFETCH(bool, Emboss);
 
-        TRoundDuoflip S;
+        const TestSupport::TScopedSwitch<TRoundDuoflipPrivate> ScopedS;
+
+        TRoundDuoflipPrivate& S = *ScopedS;
         S.SetEnabled(Enabled);
         S.SetEmbossedText(EmbossedText);
         const QImage Image = Render(S);
-        TRoundDuoflip Plain;
+        const TestSupport::TScopedSwitch<TRoundDuoflipPrivate> ScopedPlain;
+        TRoundDuoflipPrivate& Plain = *ScopedPlain;
         Plain.SetEnabled(Enabled);
         Plain.SetEmbossedText(false);
         const QImage PlainImage = Render(Plain);
@@ -481,7 +491,8 @@ private slots:
     {
         // Over a black body with black text the emboss is the one colour other than black.
         // (A shade below black wraps round to white.)
-        TRoundDuoflip S;
+        const TestSupport::TScopedSwitch<TRoundDuoflipPrivate> ScopedS;
+        TRoundDuoflipPrivate& S = *ScopedS;
         S.SetOffColor(clBlack);
         S.Font().SetColor(clBlack);
         const QImage Image = Render(S);
@@ -516,7 +527,8 @@ private slots:
         QFETCH(bool, Checked);
         // Nothing limits the knob: it runs past the body, to the right when off and to the
         // left when on, and the caption has no room left.
-        TRoundDuoflip S;
+        const TestSupport::TScopedSwitch<TRoundDuoflipPrivate> ScopedS;
+        TRoundDuoflipPrivate& S = *ScopedS;
         S.SetSliderWidth(SliderWidth);
         S.SetChecked(Checked);
         const QImage Image = Render(S);
@@ -551,14 +563,15 @@ private slots:
         QFETCH(uint, SliderWidth);
         for (bool Enabled : {true, false})
             for (bool Checked : {false, true}) {
-                TRoundDuoflip S;
-                S.resize(Width, Height);
+                const TestSupport::TScopedSwitch<TRoundDuoflipPrivate> ScopedS;
+                TRoundDuoflipPrivate& S = *ScopedS;
+                S.Widget().resize(Width, Height);
                 S.SetSliderWidth(SliderWidth);
                 S.SetChecked(Checked);
                 S.SetEnabled(Enabled);
                 // Drawn inside a larger image: nothing may land beside the control.
                 QImage Image = TestSupport::MarkerImage(Width + 8, Height + 8);
-                S.render(&Image, QPoint(4, 4), QRegion(), QWidget::RenderFlags());
+                S.Widget().render(&Image, QPoint(4, 4), QRegion(), QWidget::RenderFlags());
                 QCOMPARE(S.SliderWidth(), SliderWidth);
                 for (int Y = 0; Y < Image.height(); ++Y)
                     for (int X = 0; X < Image.width(); ++X)

@@ -3,11 +3,12 @@
 // focus mark) must lie where that geometry scaled puts it, drawn at the device's resolution;
 // mirrored, knob and caption change sides and the press on the mirrored knob toggles.
 #include "Colors.h"
-#include "Duoflip.h"
+#include "DuoflipPrivate.h"
 #include "DuoflipGeometry.h"
 #include "Glass.h"
 #include "RoundBody.h"
-#include "RoundDuoflip.h"
+#include "RoundDuoflipPrivate.h"
+#include "SwitchProbe.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -38,7 +39,7 @@ bool ColumnsHave(const QImage& Image, int Y, int From, int To, double Ratio, TCo
 }
 
 // Where the caption's ink lies: the switch drawn with its caption against it drawn without.
-QRect CaptionInk(TCustomDuoflip& Switch, double Ratio)
+QRect CaptionInk(TCustomDuoflipPrivate& Switch, double Ratio)
 {
     Switch.SetEmbossedText(false);
     const QImage With = RenderAt(Switch, Ratio);
@@ -54,7 +55,7 @@ QRect CaptionInk(TCustomDuoflip& Switch, double Ratio)
 
 // The caption's ink lies inside its scaled rectangle, centred in it as closely as a device
 // pixel of rounding per side allows.
-void VerifyCaption(TCustomDuoflip& Switch, const TRect& Caption, double Ratio)
+void VerifyCaption(TCustomDuoflipPrivate& Switch, const TRect& Caption, double Ratio)
 {
     const QRect Ink = CaptionInk(Switch, Ratio);
     const QRect Place = DeviceRect(Caption, Ratio);
@@ -90,7 +91,8 @@ private slots:
         QFETCH(double, Ratio);
         QFETCH(bool, Checked);
         QFETCH(bool, Glass);
-        TDuoflip S;
+        const TestSupport::TScopedSwitch<TDuoflipPrivate> ScopedS;
+        TDuoflipPrivate& S = *ScopedS;
         S.SetGlassEffect(Glass);
         S.SetChecked(Checked);
         const QImage Image = RenderAt(S, Ratio);
@@ -144,7 +146,8 @@ private slots:
     {
         QFETCH(double, Ratio);
         QFETCH(bool, Checked);
-        TDuoflip S;
+        const TestSupport::TScopedSwitch<TDuoflipPrivate> ScopedS;
+        TDuoflipPrivate& S = *ScopedS;
         S.SetUseThemes(true);
         S.SetChecked(Checked);
         const QImage Image = RenderAt(S, Ratio);
@@ -169,7 +172,8 @@ private slots:
     {
         QFETCH(double, Ratio);
         QFETCH(bool, Checked);
-        TRoundDuoflip S;
+        const TestSupport::TScopedSwitch<TRoundDuoflipPrivate> ScopedS;
+        TRoundDuoflipPrivate& S = *ScopedS;
         S.SetChecked(Checked);
         TRect Body = S.ClientRect();
         InflateRect(Body, -1, -1);
@@ -209,8 +213,8 @@ private slots:
     void focusMarkIsFine()
     {
         QFETCH(double, Ratio);
-        TestSupport::TShownSwitch<TDuoflip> Shown;
-        TDuoflip& S = *Shown.Switch;
+        TestSupport::TShownSwitch<TDuoflipPrivate> Shown;
+        TDuoflipPrivate& S = *Shown.Switch;
         S.SetGlassEffect(false);
         S.SetFocus();
         QTRY_VERIFY(S.Focused());
@@ -241,11 +245,11 @@ private slots:
     void rightToLeftMirrors()
     {
         QFETCH(bool, Round);
-        TestSupport::TShownSwitch<TDuoflip> Rect;
-        TestSupport::TShownSwitch<TRoundDuoflip> Pill;
+        TestSupport::TShownSwitch<TDuoflipPrivate> Rect;
+        TestSupport::TShownSwitch<TRoundDuoflipPrivate> Pill;
         // The rectangular knob without glass, so that it shows the slider colour.
         Rect.Switch->SetGlassEffect(false);
-        TCustomDuoflip& S = Round ? static_cast<TCustomDuoflip&>(*Pill.Switch) : *Rect.Switch;
+        TCustomDuoflipPrivate& S = Round ? static_cast<TCustomDuoflipPrivate&>(*Pill.Switch) : *Rect.Switch;
         TForm& Form = Round ? *Pill.Form : *Rect.Form;
         // An even width, so that both halves are alike and the pictures can be compared.
         S.SetWidth(76);
@@ -268,9 +272,9 @@ private slots:
         QCOMPARE(PixelColor(OffMirrored, W * 3 / 4, H / 2), ColorToRGB(S.SliderColor()));
         QCOMPARE(OffMirrored, OnLeftToRight);
 
-        QTest::mouseClick(&S, Qt::LeftButton, {}, QPoint(W / 4, H / 2));
+        QTest::mouseClick(&S.Widget(), Qt::LeftButton, {}, QPoint(W / 4, H / 2));
         QVERIFY(!S.Checked());
-        QTest::mouseClick(&S, Qt::LeftButton, {}, QPoint(W * 3 / 4, H / 2));
+        QTest::mouseClick(&S.Widget(), Qt::LeftButton, {}, QPoint(W * 3 / 4, H / 2));
         QVERIFY(S.Checked());
         QCOMPARE(S.SliderRect(), (TRect{0, 0, W / 2, H}));
     }
@@ -278,8 +282,9 @@ private slots:
     // An odd width splits where its mirror image does: the off half keeps its 38 columns.
     void rightToLeftSplitOfAnOddWidth()
     {
-        TDuoflip S;
-        S.setLayoutDirection(Qt::RightToLeft);
+        const TestSupport::TScopedSwitch<TDuoflipPrivate> ScopedS;
+        TDuoflipPrivate& S = *ScopedS;
+        S.Widget().setLayoutDirection(Qt::RightToLeft);
         QCOMPARE(S.SliderRect(), (TRect{37, 0, 75, 25}));
         S.SetChecked(true);
         QCOMPARE(S.SliderRect(), (TRect{0, 0, 37, 25}));

@@ -4,9 +4,9 @@
 // goes. After every event each switch's caption and slider rectangle must agree with its state
 // and size, an event that cannot flip a switch flips none, one that can flips at most one,
 // and no error may reach the message loop.
-#include "Duoflip.h"
+#include "DuoflipPrivate.h"
 #include "Forms.h"
-#include "RoundDuoflip.h"
+#include "RoundDuoflipPrivate.h"
 #include "TestSupport.h"
 
 #include <QMessageBox>
@@ -38,17 +38,17 @@ enum class TFlips {
 // The window under test: switches of both kinds in different sizes and options.
 struct TSoakWindow {
     std::unique_ptr<TForm> Form = std::make_unique<TForm>();
-    std::vector<TCustomDuoflip*> Switches;
-    std::vector<TDuoflip*> Rectangular;
-    std::vector<TRoundDuoflip*> Round;
+    std::vector<TCustomDuoflipPrivate*> Switches;
+    std::vector<TDuoflipPrivate*> Rectangular;
+    std::vector<TRoundDuoflipPrivate*> Round;
 
     TSoakWindow()
     {
         Form->SetClientWidth(800);
         Form->SetClientHeight(600);
-        AddDuoflip(10, 10, 75, 25, [](TDuoflip& S) { S.SetGlassEffect(false); });
-        AddDuoflip(10, 50, 120, 40, [](TDuoflip& S) { S.SetRadius(12); });
-        AddDuoflip(10, 110, 75, 25, [](TDuoflip& S) { S.SetUseThemes(true); });
+        AddDuoflip(10, 10, 75, 25, [](TDuoflipPrivate& S) { S.SetGlassEffect(false); });
+        AddDuoflip(10, 50, 120, 40, [](TDuoflipPrivate& S) { S.SetRadius(12); });
+        AddDuoflip(10, 110, 75, 25, [](TDuoflipPrivate& S) { S.SetUseThemes(true); });
         AddRound(300, 10, 60, 25, 0);
         AddRound(300, 50, 90, 30, 35);
         AddRound(300, 110, 200, 60, 80);
@@ -59,19 +59,19 @@ struct TSoakWindow {
     template <typename Setup>
     void AddDuoflip(int X, int Y, int W, int H, Setup Configure)
     {
-        auto* S = new TDuoflip(Form.get());
+        auto* S = TDuoflipPrivate::Create(Form.get());
         Place(S, X, Y, W, H);
         Configure(*S);
         Rectangular.push_back(S);
     }
     void AddRound(int X, int Y, int W, int H, std::uint32_t SliderWidth)
     {
-        auto* S = new TRoundDuoflip(Form.get());
+        auto* S = TRoundDuoflipPrivate::Create(Form.get());
         Place(S, X, Y, W, H);
         S->SetSliderWidth(SliderWidth);
         Round.push_back(S);
     }
-    void Place(TCustomDuoflip* S, int X, int Y, int W, int H)
+    void Place(TCustomDuoflipPrivate* S, int X, int Y, int W, int H)
     {
         S->SetParent(Form.get());
         S->SetBounds(X, Y, W, H);
@@ -81,7 +81,7 @@ struct TSoakWindow {
 
 // The slider rectangle a state and size give: the half the knob is on, split at half the
 // width rounded to the nearest, ties to even.
-TRect ExpectedSliderRect(const TCustomDuoflip& S)
+TRect ExpectedSliderRect(const TCustomDuoflipPrivate& S)
 {
     const int Half = static_cast<int>(std::nearbyint(S.Width() * 0.5));
     return S.Checked() ? TRect{Half, 0, S.Width(), S.Height()} : TRect{0, 0, Half, S.Height()};
@@ -170,7 +170,7 @@ private:
     std::vector<bool> States() const
     {
         std::vector<bool> S;
-        for (const TCustomDuoflip* Switch : W.Switches)
+        for (const TCustomDuoflipPrivate* Switch : W.Switches)
             S.push_back(Switch->Checked());
         return S;
     }
@@ -193,9 +193,9 @@ private:
     {
         const int Where = Pick(0, 9);
         if (Where < 7) {
-            const TCustomDuoflip* S = OneOf(W.Switches);
+            const TCustomDuoflipPrivate* S = OneOf(W.Switches);
             const QPoint Local(Pick(-20, std::min(S->Width(), 2000) + 20), Pick(-20, std::min(S->Height(), 2000) + 20));
-            return Clamped(S->mapTo(W.Form.get(), Local));
+            return Clamped(S->Widget().mapTo(W.Form.get(), Local));
         }
         if (Where < 9)
             return QPoint(Pick(0, W.Form->width() - 1), Pick(0, W.Form->height() - 1));
@@ -267,10 +267,10 @@ private:
 
     void Leave()
     {
-        TCustomDuoflip* S = OneOf(W.Switches);
-        Last = QStringLiteral("leave %1").arg(S->objectName());
+        TCustomDuoflipPrivate* S = OneOf(W.Switches);
+        Last = QStringLiteral("leave %1").arg(S->Widget().objectName());
         QEvent Event(QEvent::Leave);
-        QApplication::sendEvent(S, &Event);
+        QApplication::sendEvent(&S->Widget(), &Event);
         ++InputEvents;
     }
 
@@ -310,9 +310,9 @@ private:
 
     void SetEnabledOfOne()
     {
-        TCustomDuoflip* S = OneOf(W.Switches);
+        TCustomDuoflipPrivate* S = OneOf(W.Switches);
         const bool Value = Chance(70);
-        Last = QStringLiteral("%1 enabled %2").arg(S->objectName()).arg(Value);
+        Last = QStringLiteral("%1 enabled %2").arg(S->Widget().objectName()).arg(Value);
         S->SetEnabled(Value);
     }
 
@@ -329,16 +329,16 @@ private:
 
     void SetBoundsOfOne()
     {
-        TCustomDuoflip* S = OneOf(W.Switches);
+        TCustomDuoflipPrivate* S = OneOf(W.Switches);
         const int X = Pick(0, 700), Y = Pick(0, 550), Wd = Extent(), Ht = Extent();
-        Last = QStringLiteral("%1 bounds %2 %3 %4 %5").arg(S->objectName()).arg(X).arg(Y).arg(Wd).arg(Ht);
+        Last = QStringLiteral("%1 bounds %2 %3 %4 %5").arg(S->Widget().objectName()).arg(X).arg(Y).arg(Wd).arg(Ht);
         S->SetBounds(X, Y, Wd, Ht);
     }
 
     void FocusOne()
     {
-        TCustomDuoflip* S = OneOf(W.Switches);
-        Last = QStringLiteral("focus %1").arg(S->objectName());
+        TCustomDuoflipPrivate* S = OneOf(W.Switches);
+        Last = QStringLiteral("focus %1").arg(S->Widget().objectName());
         S->SetFocus();
     }
 
@@ -374,8 +374,8 @@ private:
     int WriteProperty()
     {
         const int Index = Pick(0, int(W.Switches.size()) - 1);
-        TCustomDuoflip* S = W.Switches[std::size_t(Index)];
-        Last = QStringLiteral("%1 property ").arg(S->objectName());
+        TCustomDuoflipPrivate* S = W.Switches[std::size_t(Index)];
+        Last = QStringLiteral("%1 property ").arg(S->Widget().objectName());
         switch (Pick(0, 9)) {
         case 0:
         case 1: {
@@ -395,9 +395,9 @@ private:
         return -1;
     }
 
-    void WriteOwnProperty(TCustomDuoflip* S)
+    void WriteOwnProperty(TCustomDuoflipPrivate* S)
     {
-        if (auto* D = qobject_cast<TDuoflip*>(S)) {
+        if (auto* D = dynamic_cast<TDuoflipPrivate*>(S)) {
             switch (Pick(0, 4)) {
             case 0: Last += "UseThemes"; D->SetUseThemes(Chance(50)); break;
             case 1: Last += "GlassEffect"; D->SetGlassEffect(Chance(50)); break;
@@ -409,7 +409,7 @@ private:
                 D->SetRadius(std::uint8_t(Radius));
             }
             }
-        } else if (auto* R = qobject_cast<TRoundDuoflip*>(S)) {
+        } else if (auto* R = dynamic_cast<TRoundDuoflipPrivate*>(S)) {
             if (Chance(70)) {
                 const std::uint32_t Value = SliderWidth();
                 Last += QStringLiteral("SliderWidth %1").arg(Value);
@@ -424,13 +424,13 @@ private:
     // One switch painted on its own into an image, as a host or the form tool would.
     void RenderOne()
     {
-        TCustomDuoflip* S = OneOf(W.Switches);
-        if (S->width() == 0 || S->height() == 0)
+        TCustomDuoflipPrivate* S = OneOf(W.Switches);
+        if (S->Widget().width() == 0 || S->Widget().height() == 0)
             return;
-        if (Canvas.size() != S->size())
-            Canvas = QImage(S->size(), QImage::Format_RGB32);
+        if (Canvas.size() != S->Widget().size())
+            Canvas = QImage(S->Widget().size(), QImage::Format_RGB32);
         Canvas.fill(Qt::magenta);
-        S->render(&Canvas, QPoint(), QRegion(), QWidget::RenderFlags());
+        S->Widget().render(&Canvas, QPoint(), QRegion(), QWidget::RenderFlags());
     }
 
     QString Check(const std::vector<bool>& Before, TFlips Flips, int Written)
@@ -440,7 +440,7 @@ private:
         };
         int Flipped = 0;
         for (std::size_t I = 0; I < W.Switches.size(); ++I) {
-            const TCustomDuoflip& S = *W.Switches[I];
+            const TCustomDuoflipPrivate& S = *W.Switches[I];
             const String& Expected = S.Checked() ? S.OnText() : S.OffText();
             if (S.Text() != Expected)
                 return Fault(QStringLiteral("switch %1 shows %2 chars, its state gives %3").arg(I).arg(S.Text().size()).arg(Expected.size()));
@@ -475,7 +475,7 @@ private slots:
         TSoakWindow Window;
         QVERIFY(QTest::qWaitForWindowActive(Window.Form.get()));
         for (std::size_t I = 0; I < Window.Switches.size(); ++I)
-            Window.Switches[I]->setObjectName(QStringLiteral("switch%1").arg(I));
+            Window.Switches[I]->Widget().setObjectName(QStringLiteral("switch%1").arg(I));
         TSoakDriver Driver(Window);
         while (Driver.InputEvents < InputEventsWanted) {
             const QString Fault = Driver.Step();

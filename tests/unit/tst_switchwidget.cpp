@@ -1,8 +1,9 @@
 // The switches as Qt widgets in a plain Qt window: their properties, the toggled signal and
 // its place among the framework's events, size hints in Qt's layouts, Qt's enabled state,
 // what assistive technology sees, and the round switch's focus mark.
-#include "Duoflip.h"
-#include "RoundDuoflip.h"
+#include "DuoflipPrivate.h"
+#include "RoundDuoflipPrivate.h"
+#include "SwitchProbe.h"
 #include "TestSupport.h"
 
 #include <QAccessible>
@@ -29,7 +30,7 @@ template <typename T>
 struct THosted {
     QWidget Host;
     QWidget* Container = new QWidget(&Host);
-    T* Switch = new T(Container);
+    T* Switch = NewSwitch<T>(Container);
     QLineEdit* Other = new QLineEdit(&Host);
     QStringList Log;
 
@@ -45,7 +46,7 @@ struct THosted {
         QVERIFY(QTest::qWaitForWindowActive(&Host));
         Other->setFocus();
         QTRY_VERIFY(Other->hasFocus());
-        QObject::connect(Switch, &TCustomDuoflip::toggled, [this](bool On) { Log << QStringLiteral("toggled %1").arg(On); });
+        QObject::connect(&Switch->Q(), &TCustomDuoflip::toggled, [this](bool On) { Log << QStringLiteral("toggled %1").arg(On); });
         Switch->OnEnter = [this](TWinControl*) { Log << "enter"; };
         Switch->OnMouseDown = [this](TWinControl*, TMouseButton, TShiftState, int, int) { Log << "down"; };
         Switch->OnClick = [this](TWinControl*) { Log << "click"; };
@@ -55,15 +56,15 @@ struct THosted {
     QPoint KnobPoint() const { return ToQRect(Switch->SliderRect()).center(); }
 };
 
-using TSwitchAction = std::function<void(THosted<TDuoflip>&)>;
-using TSwitchRead = std::function<QVariant(const TCustomDuoflip&)>;
-using TSwitchMaker = std::function<TCustomDuoflip*(QWidget*)>;
+using TSwitchAction = std::function<void(THosted<TDuoflipPrivate>&)>;
+using TSwitchRead = std::function<QVariant(const TCustomDuoflipPrivate&)>;
+using TSwitchMaker = std::function<TCustomDuoflipPrivate*(QWidget*)>;
 
 template <typename T>
 TSwitchMaker Maker(std::function<void(T&)> Setup = {})
 {
     return [Setup](QWidget* Parent) {
-        auto* S = new T(Parent);
+        T* S = NewSwitch<T>(Parent);
         S->SetParent(Parent);
         if (Setup)
             Setup(*S);
@@ -73,21 +74,21 @@ TSwitchMaker Maker(std::function<void(T&)> Setup = {})
 
 // A switch that logs its enabled notification: the window's and its own state when the switch
 // invalidates (its handler's own part) and the window's once the inherited handler has run.
-class TEnabledProbe : public TDuoflip {
+class TEnabledProbe : public TDuoflipPrivate {
 public:
-    using TDuoflip::TDuoflip;
+    using TDuoflipPrivate::TDuoflipPrivate;
     QStringList Log;
     void Invalidate() override
     {
-        Log << QStringLiteral("invalidate window=%1 own=%2").arg(isEnabled()).arg(Enabled());
-        TDuoflip::Invalidate();
+        Log << QStringLiteral("invalidate window=%1 own=%2").arg(EffectivelyEnabled()).arg(Enabled());
+        TDuoflipPrivate::Invalidate();
     }
 
 protected:
     void CMEnabledChanged() override
     {
-        TDuoflip::CMEnabledChanged();
-        Log << QStringLiteral("handled window=%1").arg(isEnabled());
+        TDuoflipPrivate::CMEnabledChanged();
+        Log << QStringLiteral("handled window=%1").arg(EffectivelyEnabled());
     }
 };
 
@@ -98,16 +99,16 @@ class TestSwitchWidget : public QObject {
 private slots:
     void checkedIsTheNotifyingUserProperty()
     {
-        THosted<TDuoflip> F;
-        const QMetaProperty User = F.Switch->metaObject()->userProperty();
+        THosted<TDuoflipPrivate> F;
+        const QMetaProperty User = F.Switch->Widget().metaObject()->userProperty();
         QCOMPARE(User.name(), "checked");
         QCOMPARE(User.notifySignal().name(), QByteArray("toggled"));
-        QCOMPARE(F.Switch->property("checked").typeId(), QMetaType::Bool);
-        QVERIFY(F.Switch->setProperty("checked", true));
+        QCOMPARE(F.Switch->Widget().property("checked").typeId(), QMetaType::Bool);
+        QVERIFY(F.Switch->Widget().setProperty("checked", true));
         QVERIFY(F.Switch->Checked());
         QCOMPARE(F.Switch->Text(), QStringLiteral("ON"));
         QVERIFY(F.Switch->SliderRect() == (TRect{38, 0, 75, 25}));
-        QCOMPARE(F.Switch->property("checked"), QVariant(true));
+        QCOMPARE(F.Switch->Widget().property("checked"), QVariant(true));
     }
 
     void propertiesGoThroughTheSetters_data()
@@ -117,28 +118,28 @@ private slots:
         QTest::addColumn<QVariant>("Written");
         QTest::addColumn<TSwitchRead>("Read");
         QTest::addColumn<QVariant>("Expected");
-        const auto Rect = Maker<TDuoflip>();
-        const auto Round = Maker<TRoundDuoflip>();
+        const auto Rect = Maker<TDuoflipPrivate>();
+        const auto Round = Maker<TRoundDuoflipPrivate>();
         const auto AsRect = [](auto Get) {
-            return TSwitchRead([Get](const TCustomDuoflip& S) { return QVariant::fromValue(Get(static_cast<const TDuoflip&>(S))); });
+            return TSwitchRead([Get](const TCustomDuoflipPrivate& S) { return QVariant::fromValue(Get(static_cast<const TDuoflipPrivate&>(S))); });
         };
         const auto AsRound = [](auto Get) {
-            return TSwitchRead([Get](const TCustomDuoflip& S) { return QVariant::fromValue(Get(static_cast<const TRoundDuoflip&>(S))); });
+            return TSwitchRead([Get](const TCustomDuoflipPrivate& S) { return QVariant::fromValue(Get(static_cast<const TRoundDuoflipPrivate&>(S))); });
         };
-        QTest::newRow("onText") << Rect << QByteArray("onText") << QVariant("An") << TSwitchRead([](const TCustomDuoflip& S) { return QVariant(S.OnText()); }) << QVariant("An");
-        QTest::newRow("offText") << Round << QByteArray("offText") << QVariant("Aus") << TSwitchRead([](const TCustomDuoflip& S) { return QVariant(S.Text()); }) << QVariant("Aus");
-        QTest::newRow("onColor") << Rect << QByteArray("onColor") << QVariant(QColor(1, 2, 3)) << TSwitchRead([](const TCustomDuoflip& S) { return QVariant(S.OnColor()); }) << QVariant(0x030201);
-        QTest::newRow("offColor") << Round << QByteArray("offColor") << QVariant(QColor(10, 20, 30)) << TSwitchRead([](const TCustomDuoflip& S) { return QVariant(S.OffColor()); }) << QVariant(0x1E140A);
-        QTest::newRow("sliderColor") << Rect << QByteArray("sliderColor") << QVariant(QColor(Qt::red)) << TSwitchRead([](const TCustomDuoflip& S) { return QVariant(S.SliderColor()); }) << QVariant(0x0000FF);
-        QTest::newRow("embossedText") << Round << QByteArray("embossedText") << QVariant(false) << TSwitchRead([](const TCustomDuoflip& S) { return QVariant(S.EmbossedText()); }) << QVariant(false);
-        QTest::newRow("radius") << Rect << QByteArray("radius") << QVariant(7) << AsRect([](const TDuoflip& S) { return int(S.Radius()); }) << QVariant(7);
-        QTest::newRow("radius held to a byte") << Rect << QByteArray("radius") << QVariant(300) << AsRect([](const TDuoflip& S) { return int(S.Radius()); }) << QVariant(255);
-        QTest::newRow("shadow") << Rect << QByteArray("shadow") << QVariant(false) << AsRect([](const TDuoflip& S) { return S.Shadow(); }) << QVariant(false);
-        QTest::newRow("glassEffect") << Rect << QByteArray("glassEffect") << QVariant(false) << AsRect([](const TDuoflip& S) { return S.GlassEffect(); }) << QVariant(false);
-        QTest::newRow("glassColor") << Rect << QByteArray("glassColor") << QVariant(QColor(0, 0, 255)) << AsRect([](const TDuoflip& S) { return S.GlassColor(); }) << QVariant(0xFF0000);
-        QTest::newRow("useThemes") << Rect << QByteArray("useThemes") << QVariant(true) << AsRect([](const TDuoflip& S) { return S.UseThemes(); }) << QVariant(true);
-        QTest::newRow("disabledColor") << Round << QByteArray("disabledColor") << QVariant(QColor(0, 255, 0)) << AsRound([](const TRoundDuoflip& S) { return S.DisabledColor(); }) << QVariant(0x00FF00);
-        QTest::newRow("sliderWidth") << Round << QByteArray("sliderWidth") << QVariant(30) << AsRound([](const TRoundDuoflip& S) { return S.SliderWidth(); }) << QVariant(30u);
+        QTest::newRow("onText") << Rect << QByteArray("onText") << QVariant("An") << TSwitchRead([](const TCustomDuoflipPrivate& S) { return QVariant(S.OnText()); }) << QVariant("An");
+        QTest::newRow("offText") << Round << QByteArray("offText") << QVariant("Aus") << TSwitchRead([](const TCustomDuoflipPrivate& S) { return QVariant(S.Text()); }) << QVariant("Aus");
+        QTest::newRow("onColor") << Rect << QByteArray("onColor") << QVariant(QColor(1, 2, 3)) << TSwitchRead([](const TCustomDuoflipPrivate& S) { return QVariant(S.OnColor()); }) << QVariant(0x030201);
+        QTest::newRow("offColor") << Round << QByteArray("offColor") << QVariant(QColor(10, 20, 30)) << TSwitchRead([](const TCustomDuoflipPrivate& S) { return QVariant(S.OffColor()); }) << QVariant(0x1E140A);
+        QTest::newRow("sliderColor") << Rect << QByteArray("sliderColor") << QVariant(QColor(Qt::red)) << TSwitchRead([](const TCustomDuoflipPrivate& S) { return QVariant(S.SliderColor()); }) << QVariant(0x0000FF);
+        QTest::newRow("embossedText") << Round << QByteArray("embossedText") << QVariant(false) << TSwitchRead([](const TCustomDuoflipPrivate& S) { return QVariant(S.EmbossedText()); }) << QVariant(false);
+        QTest::newRow("radius") << Rect << QByteArray("radius") << QVariant(7) << AsRect([](const TDuoflipPrivate& S) { return int(S.Radius()); }) << QVariant(7);
+        QTest::newRow("radius held to a byte") << Rect << QByteArray("radius") << QVariant(300) << AsRect([](const TDuoflipPrivate& S) { return int(S.Radius()); }) << QVariant(255);
+        QTest::newRow("shadow") << Rect << QByteArray("shadow") << QVariant(false) << AsRect([](const TDuoflipPrivate& S) { return S.Shadow(); }) << QVariant(false);
+        QTest::newRow("glassEffect") << Rect << QByteArray("glassEffect") << QVariant(false) << AsRect([](const TDuoflipPrivate& S) { return S.GlassEffect(); }) << QVariant(false);
+        QTest::newRow("glassColor") << Rect << QByteArray("glassColor") << QVariant(QColor(0, 0, 255)) << AsRect([](const TDuoflipPrivate& S) { return S.GlassColor(); }) << QVariant(0xFF0000);
+        QTest::newRow("useThemes") << Rect << QByteArray("useThemes") << QVariant(true) << AsRect([](const TDuoflipPrivate& S) { return S.UseThemes(); }) << QVariant(true);
+        QTest::newRow("disabledColor") << Round << QByteArray("disabledColor") << QVariant(QColor(0, 255, 0)) << AsRound([](const TRoundDuoflipPrivate& S) { return S.DisabledColor(); }) << QVariant(0x00FF00);
+        QTest::newRow("sliderWidth") << Round << QByteArray("sliderWidth") << QVariant(30) << AsRound([](const TRoundDuoflipPrivate& S) { return S.SliderWidth(); }) << QVariant(30u);
     }
     void propertiesGoThroughTheSetters()
     {
@@ -148,15 +149,15 @@ private slots:
         QFETCH(TSwitchRead, Read);
         QFETCH(QVariant, Expected);
         QWidget Host;
-        TCustomDuoflip* S = Make(&Host);
+        TCustomDuoflipPrivate* S = Make(&Host);
         // Never shown, so only a changing write brings the slider rectangle up to the width.
         S->SetWidth(63);
         QVERIFY(S->SliderRect() != (TRect{0, 0, 32, 25}));
-        QVERIFY(S->setProperty(Name, Written));
+        QVERIFY(S->Widget().setProperty(Name, Written));
         QCOMPARE(Read(*S), Expected);
         QVERIFY(S->SliderRect() == (TRect{0, 0, 32, 25}));
         // Qt reads back what was written, or what the switch held it to.
-        QVariant Back = S->property(Name);
+        QVariant Back = S->Widget().property(Name);
         QVERIFY(Back.convert(Written.metaType()));
         QCOMPARE(Back, Expected.metaType() == Written.metaType() ? Expected : Written);
     }
@@ -164,16 +165,16 @@ private slots:
     void colourPropertiesKeepSystemColours()
     {
         QWidget Host;
-        auto* S = new TDuoflip(&Host);
+        auto* S = TDuoflipPrivate::Create(&Host);
         S->SetOnColor(clBtnFace);
-        const QColor Shown = S->property("onColor").value<QColor>();
+        const QColor Shown = S->Widget().property("onColor").value<QColor>();
         QCOMPARE(Shown, QApplication::palette().color(QPalette::Button));
         // A tool writing back what it read leaves the system colour; another colour replaces it.
-        S->setProperty("onColor", Shown);
+        S->Widget().setProperty("onColor", Shown);
         QCOMPARE(S->OnColor(), clBtnFace);
-        S->setProperty("onColor", QColor(1, 2, 3, 100));
+        S->Widget().setProperty("onColor", QColor(1, 2, 3, 100));
         QCOMPARE(S->OnColor(), 0x030201);
-        S->setProperty("onColor", QColor());
+        S->Widget().setProperty("onColor", QColor());
         QCOMPARE(S->OnColor(), 0x030201);
     }
 
@@ -181,29 +182,29 @@ private slots:
     {
         QTest::addColumn<TSwitchAction>("Act");
         QTest::addColumn<QStringList>("Events");
-        QTest::newRow("press on the knob") << TSwitchAction([](THosted<TDuoflip>& F) {
+        QTest::newRow("press on the knob") << TSwitchAction([](THosted<TDuoflipPrivate>& F) {
             ClickThroughWindow(*F.Switch, F.KnobPoint());
         }) << QStringList{"enter", "down", "click", "up"};
-        QTest::newRow("space bar") << TSwitchAction([](THosted<TDuoflip>& F) {
-            QTest::keyClick(F.Switch, Qt::Key_Space);
+        QTest::newRow("space bar") << TSwitchAction([](THosted<TDuoflipPrivate>& F) {
+            QTest::keyClick(&F.Switch->Widget(), Qt::Key_Space);
         }) << QStringList{"keyup 32"};
-        QTest::newRow("SetChecked") << TSwitchAction([](THosted<TDuoflip>& F) { F.Switch->SetChecked(!F.Switch->Checked()); })
+        QTest::newRow("SetChecked") << TSwitchAction([](THosted<TDuoflipPrivate>& F) { F.Switch->SetChecked(!F.Switch->Checked()); })
                                     << QStringList{};
-        QTest::newRow("setProperty") << TSwitchAction([](THosted<TDuoflip>& F) {
-            F.Switch->setProperty("checked", !F.Switch->Checked());
+        QTest::newRow("setProperty") << TSwitchAction([](THosted<TDuoflipPrivate>& F) {
+            F.Switch->Widget().setProperty("checked", !F.Switch->Checked());
         }) << QStringList{};
     }
     void toggledOncePerChange()
     {
         QFETCH(TSwitchAction, Act);
         QFETCH(QStringList, Events);
-        THosted<TDuoflip> F;
+        THosted<TDuoflipPrivate> F;
         if (!Events.isEmpty() && Events.first() == "keyup 32") {
             F.Switch->SetFocus();
-            QTRY_VERIFY(F.Switch->hasFocus());
+            QTRY_VERIFY(F.Switch->Widget().hasFocus());
         }
         F.Log.clear();
-        QSignalSpy Spy(F.Switch, &TCustomDuoflip::toggled);
+        QSignalSpy Spy(&F.Switch->Q(), &TCustomDuoflip::toggled);
         Act(F);
         // The signal comes with the change, before every framework event of the same input.
         QCOMPARE(F.Log, QStringList{"toggled 1"} + Events);
@@ -217,10 +218,11 @@ private slots:
 
     void noToggledForEqualWritesOrWhileLoading()
     {
-        TDuoflip S;
-        QSignalSpy Spy(&S, &TCustomDuoflip::toggled);
+        const TestSupport::TScopedSwitch<TDuoflipPrivate> ScopedS;
+        TDuoflipPrivate& S = *ScopedS;
+        QSignalSpy Spy(&S.Q(), &TCustomDuoflip::toggled);
         S.SetChecked(false);
-        S.setProperty("checked", false);
+        S.Widget().setProperty("checked", false);
         QCOMPARE(Spy.count(), 0);
         // A loader restores the stored state; nothing changed that anyone has seen.
         S.SetLoading(true);
@@ -237,31 +239,31 @@ private slots:
     {
         QTest::addColumn<TSwitchMaker>("Make");
         QTest::addColumn<QSize>("DefaultNear");
-        QTest::newRow("rectangular") << Maker<TDuoflip>() << QSize(75, 25);
-        QTest::newRow("rectangular, long caption") << Maker<TDuoflip>([](TDuoflip& S) { S.SetOffText("Disengaged"); }) << QSize();
-        QTest::newRow("rectangular, themed") << Maker<TDuoflip>([](TDuoflip& S) { S.SetUseThemes(true); S.SetOffText("Disengaged"); }) << QSize();
-        QTest::newRow("round") << Maker<TRoundDuoflip>() << QSize(60, 25);
-        QTest::newRow("round, long caption") << Maker<TRoundDuoflip>([](TRoundDuoflip& S) { S.SetOffText("Disengaged"); }) << QSize();
-        QTest::newRow("round, wide knob") << Maker<TRoundDuoflip>([](TRoundDuoflip& S) { S.SetSliderWidth(40); }) << QSize();
+        QTest::newRow("rectangular") << Maker<TDuoflipPrivate>() << QSize(75, 25);
+        QTest::newRow("rectangular, long caption") << Maker<TDuoflipPrivate>([](TDuoflipPrivate& S) { S.SetOffText("Disengaged"); }) << QSize();
+        QTest::newRow("rectangular, themed") << Maker<TDuoflipPrivate>([](TDuoflipPrivate& S) { S.SetUseThemes(true); S.SetOffText("Disengaged"); }) << QSize();
+        QTest::newRow("round") << Maker<TRoundDuoflipPrivate>() << QSize(60, 25);
+        QTest::newRow("round, long caption") << Maker<TRoundDuoflipPrivate>([](TRoundDuoflipPrivate& S) { S.SetOffText("Disengaged"); }) << QSize();
+        QTest::newRow("round, wide knob") << Maker<TRoundDuoflipPrivate>([](TRoundDuoflipPrivate& S) { S.SetSliderWidth(40); }) << QSize();
     }
     void sizeHintsHoldTheCaption()
     {
         QFETCH(TSwitchMaker, Make);
         QFETCH(QSize, DefaultNear);
-        THosted<TDuoflip> F;
-        TCustomDuoflip* S = Make(F.Container);
-        const QSize Hint = S->sizeHint();
+        THosted<TDuoflipPrivate> F;
+        TCustomDuoflipPrivate* S = Make(F.Container);
+        const QSize Hint = S->Widget().sizeHint();
         QVERIFY(Hint.isValid());
         QCOMPARE(Hint.height(), 25);
-        QCOMPARE(S->minimumSizeHint(), Hint);
-        QCOMPARE(S->sizePolicy(), QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
+        QCOMPARE(S->Widget().minimumSizeHint(), Hint);
+        QCOMPARE(S->Widget().sizePolicy(), QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
         // The defaults ask for their default sizes, give or take the substitute font.
         if (DefaultNear.isValid())
             QVERIFY2(qAbs(Hint.width() - DefaultNear.width()) <= 3, qPrintable(QString::number(Hint.width())));
         // At its hint the off caption shows whole, as wide as on a switch with room to spare.
         const auto CaptionWidth = [S](int Width) {
-            S->resize(Width, 25);
-            return CaptionPictures(*S, [](TCustomDuoflip& C) { return Render(C); });
+            S->Widget().resize(Width, 25);
+            return CaptionPictures(*S, [](TCustomDuoflipPrivate& C) { return Render(C); });
         };
         const String Off = S->OffText();
         const TCaptionPictures AtHint = CaptionWidth(Hint.width());
@@ -294,35 +296,35 @@ private slots:
     {
         QFETCH(std::function<void(QWidget&, QWidget*)>, Place);
         QWidget Host;
-        auto* S = new TRoundDuoflip(&Host);
+        auto* S = TRoundDuoflipPrivate::Create(&Host);
         S->SetParent(&Host);
         S->SetOnText("Running");
-        Place(Host, S);
+        Place(Host, &S->Widget());
         Host.resize(600, 400);
         Host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Host));
-        QTRY_COMPARE(S->size(), S->sizeHint());
-        QVERIFY(S->width() >= 60);
+        QTRY_COMPARE(S->Widget().size(), S->Widget().sizeHint());
+        QVERIFY(S->Widget().width() >= 60);
         QCOMPARE(S->Font().Size(), 9);
         // Another caption asks again.
         S->SetOnText("Running at full speed");
-        QTRY_COMPARE(S->size(), S->sizeHint());
-        QVERIFY(S->width() > 100);
+        QTRY_COMPARE(S->Widget().size(), S->Widget().sizeHint());
+        QVERIFY(S->Widget().width() > 100);
     }
 
     void qtDisabledLooksLikeEnabledFalse_data()
     {
         QTest::addColumn<TSwitchMaker>("Make");
-        QTest::newRow("classic, glass") << Maker<TDuoflip>([](TDuoflip& S) { S.SetChecked(true); });
-        QTest::newRow("classic, rounded") << Maker<TDuoflip>([](TDuoflip& S) { S.SetGlassEffect(false); S.SetRadius(8); });
-        QTest::newRow("themed") << Maker<TDuoflip>([](TDuoflip& S) { S.SetUseThemes(true); });
-        QTest::newRow("round") << Maker<TRoundDuoflip>([](TRoundDuoflip& S) { S.SetChecked(true); });
+        QTest::newRow("classic, glass") << Maker<TDuoflipPrivate>([](TDuoflipPrivate& S) { S.SetChecked(true); });
+        QTest::newRow("classic, rounded") << Maker<TDuoflipPrivate>([](TDuoflipPrivate& S) { S.SetGlassEffect(false); S.SetRadius(8); });
+        QTest::newRow("themed") << Maker<TDuoflipPrivate>([](TDuoflipPrivate& S) { S.SetUseThemes(true); });
+        QTest::newRow("round") << Maker<TRoundDuoflipPrivate>([](TRoundDuoflipPrivate& S) { S.SetChecked(true); });
     }
     void qtDisabledLooksLikeEnabledFalse()
     {
         QFETCH(TSwitchMaker, Make);
-        THosted<TDuoflip> F;
-        TCustomDuoflip* S = Make(F.Container);
+        THosted<TDuoflipPrivate> F;
+        TCustomDuoflipPrivate* S = Make(F.Container);
         S->SetBounds(10, 40, 75, 25);
         const QImage Enabled = Render(*S);
         S->SetEnabled(false);
@@ -330,10 +332,10 @@ private slots:
         QVERIFY(Disabled != Enabled);
         S->SetEnabled(true);
 
-        S->setEnabled(false);
+        S->Widget().setEnabled(false);
         QCOMPARE(Render(*S), Disabled);
         QVERIFY(!S->Enabled());
-        S->setEnabled(true);
+        S->Widget().setEnabled(true);
         QVERIFY(S->Enabled());
         QCOMPARE(Render(*S), Enabled);
 
@@ -346,23 +348,23 @@ private slots:
 
     void enabledStaysInStepAndInputFollows()
     {
-        THosted<TDuoflip> F;
+        THosted<TDuoflipPrivate> F;
         // The property and Qt's own-state flag are one.
         F.Switch->SetEnabled(false);
-        QVERIFY(!F.Switch->isEnabled());
-        QVERIFY(F.Switch->testAttribute(Qt::WA_ForceDisabled));
-        F.Switch->setEnabled(true);
+        QVERIFY(!F.Switch->Widget().isEnabled());
+        QVERIFY(F.Switch->Widget().testAttribute(Qt::WA_ForceDisabled));
+        F.Switch->Widget().setEnabled(true);
         QVERIFY(F.Switch->Enabled());
         // Under a disabled container: each side still writes the flag, the window stays off.
         F.Container->setEnabled(false);
-        F.Switch->setEnabled(false);
+        F.Switch->Widget().setEnabled(false);
         QVERIFY(!F.Switch->Enabled());
         F.Switch->SetEnabled(true);
-        QVERIFY(!F.Switch->isEnabled());
+        QVERIFY(!F.Switch->Widget().isEnabled());
         ClickThroughWindow(*F.Switch, F.KnobPoint());
         QVERIFY(!F.Switch->Checked());
         F.Container->setEnabled(true);
-        QVERIFY(F.Switch->isEnabled());
+        QVERIFY(F.Switch->Widget().isEnabled());
         ClickThroughWindow(*F.Switch, F.KnobPoint());
         QVERIFY(F.Switch->Checked());
     }
@@ -373,7 +375,7 @@ private slots:
         QTest::addColumn<bool>("OwnFlagFollows");
         using TSet = std::function<void(THosted<TEnabledProbe>&, bool)>;
         QTest::newRow("Enabled property") << TSet([](THosted<TEnabledProbe>& F, bool On) { F.Switch->SetEnabled(On); }) << true;
-        QTest::newRow("QWidget::setEnabled") << TSet([](THosted<TEnabledProbe>& F, bool On) { F.Switch->setEnabled(On); }) << true;
+        QTest::newRow("QWidget::setEnabled") << TSet([](THosted<TEnabledProbe>& F, bool On) { F.Switch->Widget().setEnabled(On); }) << true;
         QTest::newRow("container") << TSet([](THosted<TEnabledProbe>& F, bool On) { F.Container->setEnabled(On); }) << false;
     }
     void enabledNotificationOrderOnBothRoutes()
@@ -393,29 +395,29 @@ private slots:
 
     void accessibleRoleNameAndState()
     {
-        THosted<TDuoflip> F;
-        QAccessibleInterface* A = QAccessible::queryAccessibleInterface(F.Switch);
+        THosted<TDuoflipPrivate> F;
+        QAccessibleInterface* A = QAccessible::queryAccessibleInterface(&F.Switch->Widget());
         QVERIFY(A);
         QCOMPARE(A->role(), QAccessible::CheckBox);
         // Without a name or a hint, the caption; a hint outranks it, the host's name both.
         QCOMPARE(A->text(QAccessible::Name), QStringLiteral("OFF"));
         F.Switch->SetHint("Main power");
         QCOMPARE(A->text(QAccessible::Name), QStringLiteral("Main power"));
-        F.Switch->setAccessibleName("Power");
+        F.Switch->Widget().setAccessibleName("Power");
         QCOMPARE(A->text(QAccessible::Name), QStringLiteral("Power"));
 
         QAccessible::State State = A->state();
         QVERIFY(State.checkable && !State.checked && State.focusable && !State.focused && !State.disabled);
         F.Switch->SetChecked(true);
         F.Switch->SetFocus();
-        QTRY_VERIFY(F.Switch->hasFocus());
+        QTRY_VERIFY(F.Switch->Widget().hasFocus());
         State = A->state();
         QVERIFY(State.checked && State.focused);
         F.Container->setEnabled(false);
         QVERIFY(A->state().disabled);
 
         // A control that cannot be checked is a plain client area.
-        auto* Plain = new TCustomControl(&F.Host);
+        auto* Plain = new TPlainControl(&F.Host);
         Plain->SetText("Panel");
         QAccessibleInterface* P = QAccessible::queryAccessibleInterface(Plain);
         QCOMPARE(P->role(), QAccessible::Client);
@@ -429,9 +431,9 @@ private slots:
     // demo listens for it there.
     void accessibleToggle()
     {
-        THosted<TDuoflip> F;
-        QSignalSpy Spy(F.Switch, &TCustomDuoflip::toggled);
-        QAccessibleActionInterface* Actions = QAccessible::queryAccessibleInterface(F.Switch)->actionInterface();
+        THosted<TDuoflipPrivate> F;
+        QSignalSpy Spy(&F.Switch->Q(), &TCustomDuoflip::toggled);
+        QAccessibleActionInterface* Actions = QAccessible::queryAccessibleInterface(&F.Switch->Widget())->actionInterface();
         QVERIFY(Actions);
         const QString Toggle = QAccessibleActionInterface::toggleAction();
         const QString Press = QAccessibleActionInterface::pressAction();
@@ -455,10 +457,10 @@ private slots:
 
     void focusedRoundSwitchShowsARing()
     {
-        TShownSwitch<TRoundDuoflip> F;
+        TShownSwitch<TRoundDuoflipPrivate> F;
         const QImage Unfocused = F.Grab();
         F.Switch->SetFocus();
-        QTRY_VERIFY(F.Switch->hasFocus());
+        QTRY_VERIFY(F.Switch->Widget().hasFocus());
         const QImage Focused = F.Grab();
         // A ring one pixel inside the body, which stands one pixel inside the client area:
         // along the straight top it is the highlight colour, whole.

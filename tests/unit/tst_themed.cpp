@@ -6,6 +6,7 @@
 #include "PublishedSwitches.h"
 #include "Forms.h"
 #include "StyleServices.h"
+#include "SwitchProbe.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -87,12 +88,12 @@ QString LookOf(const TBevel& B)
 }
 
 using SystemStylesOff = TestSupport::TSystemStylesOff;
-using ProbeDuoflip = TestSupport::TProbe<TDuoflip>;
+using ProbeDuoflip = TestSupport::TProbe<TDuoflipPrivate>;
 
 // A default 75 by 25 switch, not shown, drawn by the style.
-std::unique_ptr<ProbeDuoflip> MakeThemed(bool Checked)
+TestSupport::TScopedSwitch<ProbeDuoflip> MakeThemed(bool Checked)
 {
-    auto Switch = std::make_unique<ProbeDuoflip>();
+    TestSupport::TScopedSwitch<ProbeDuoflip> Switch;
     Switch->SetUseThemes(true);
     Switch->SetChecked(Checked);
     return Switch;
@@ -124,7 +125,7 @@ std::vector<int> StepsAlongEdges(const QImage& Image, const TRect& R)
 }
 
 // The knob's element rectangle: the slider rectangle two pixels in.
-TRect KnobRect(const TDuoflip& Switch)
+TRect KnobRect(const TDuoflipPrivate& Switch)
 {
     TRect R = Switch.SliderRect();
     InflateRect(R, -2, -2);
@@ -147,12 +148,12 @@ struct ShownSwitch : TestSupport::TShownSwitch<ProbeDuoflip> {
     }
     void HoverKnob() const
     {
-        QTest::mouseMove(Switch, ToQRect(Switch->SliderRect()).center());
+        QTest::mouseMove(&Switch->Widget(), ToQRect(Switch->SliderRect()).center());
         QTRY_VERIFY(Switch->MouseHover());
     }
 };
 
-using Write = std::function<void(TDuoflip&)>;
+using Write = std::function<void(TDuoflipPrivate&)>;
 
 } // namespace
 
@@ -354,28 +355,30 @@ private slots:
     void classicWithoutStyles_data()
     {
         QTest::addColumn<Write>("Look");
-        QTest::newRow("default") << Write([](TDuoflip&) {});
-        QTest::newRow("checked") << Write([](TDuoflip& S) { S.SetChecked(true); });
-        QTest::newRow("plain, rounded, coloured") << Write([](TDuoflip& S) {
+        QTest::newRow("default") << Write([](TDuoflipPrivate&) {});
+        QTest::newRow("checked") << Write([](TDuoflipPrivate& S) { S.SetChecked(true); });
+        QTest::newRow("plain, rounded, coloured") << Write([](TDuoflipPrivate& S) {
             S.SetGlassEffect(false);
             S.SetRadius(10);
             S.SetOffColor(clYellow);
             S.SetSliderColor(clAqua);
         });
-        QTest::newRow("no shadow, tinted glass") << Write([](TDuoflip& S) {
+        QTest::newRow("no shadow, tinted glass") << Write([](TDuoflipPrivate& S) {
             S.SetShadow(false);
             S.SetGlassColor(0xC0FFC0);
         });
-        QTest::newRow("disabled") << Write([](TDuoflip& S) { S.SetEnabled(false); });
+        QTest::newRow("disabled") << Write([](TDuoflipPrivate& S) { S.SetEnabled(false); });
     }
     void classicWithoutStyles()
     {
         QFETCH(Write, Look);
         StyleRecorder Recorder;
-        TDuoflip Themed;
+        const TestSupport::TScopedSwitch<TDuoflipPrivate> ScopedThemed;
+        TDuoflipPrivate& Themed = *ScopedThemed;
         Themed.SetUseThemes(true);
         Look(Themed);
-        TDuoflip Classic;
+        const TestSupport::TScopedSwitch<TDuoflipPrivate> ScopedClassic;
+        TDuoflipPrivate& Classic = *ScopedClassic;
         Look(Classic);
         const QImage ClassicPicture = Render(Classic);
 
@@ -397,13 +400,13 @@ private slots:
     void classicLookHasNoEffect_data()
     {
         QTest::addColumn<Write>("Change");
-        QTest::newRow("OnColor") << Write([](TDuoflip& S) { S.SetOnColor(clRed); });
-        QTest::newRow("OffColor") << Write([](TDuoflip& S) { S.SetOffColor(clRed); });
-        QTest::newRow("SliderColor") << Write([](TDuoflip& S) { S.SetSliderColor(clRed); });
-        QTest::newRow("GlassEffect") << Write([](TDuoflip& S) { S.SetGlassEffect(false); });
-        QTest::newRow("GlassColor") << Write([](TDuoflip& S) { S.SetGlassColor(clRed); });
-        QTest::newRow("Radius") << Write([](TDuoflip& S) { S.SetRadius(10); });
-        QTest::newRow("Shadow") << Write([](TDuoflip& S) { S.SetShadow(false); });
+        QTest::newRow("OnColor") << Write([](TDuoflipPrivate& S) { S.SetOnColor(clRed); });
+        QTest::newRow("OffColor") << Write([](TDuoflipPrivate& S) { S.SetOffColor(clRed); });
+        QTest::newRow("SliderColor") << Write([](TDuoflipPrivate& S) { S.SetSliderColor(clRed); });
+        QTest::newRow("GlassEffect") << Write([](TDuoflipPrivate& S) { S.SetGlassEffect(false); });
+        QTest::newRow("GlassColor") << Write([](TDuoflipPrivate& S) { S.SetGlassColor(clRed); });
+        QTest::newRow("Radius") << Write([](TDuoflipPrivate& S) { S.SetRadius(10); });
+        QTest::newRow("Shadow") << Write([](TDuoflipPrivate& S) { S.SetShadow(false); });
     }
     void classicLookHasNoEffect()
     {
@@ -424,7 +427,7 @@ private slots:
     {
         QFile File(QStringLiteral(DUOFLIP_SOURCE_DIR "/examples/themed.dfm.txt"));
         QVERIFY(File.open(QIODevice::ReadOnly));
-        RegisterClass(ClassInfoOf<TDuoflip>());
+        RegisterClass(ClassInfoOf<TDuoflipPrivate>());
         TForm Form;
         try {
             const TStoredObject Root = ReadTextForm(File.readAll());
@@ -437,7 +440,8 @@ private slots:
 
         for (const bool Themed : {true, false}) {
             int Off = 0, On = 0, Disabled = 0;
-            for (const TDuoflip* S : Form.findChildren<TDuoflip*>()) {
+            for (TDuoflip* W : Form.findChildren<TDuoflip*>()) {
+                const TDuoflipPrivate* S = &TDuoflipPrivate::Of(*W);
                 if (S->UseThemes() != Themed)
                     continue;
                 if (!S->Enabled())
