@@ -89,6 +89,12 @@ void TCustomDuoflipPrivate::WMWindowPosChanged()
     Font().SetSize(CaptionFontSize(Height()));
 }
 
+void TCustomDuoflipPrivate::FontAdopted()
+{
+    // A host's font gives the caption its family and style; its size follows the height.
+    Font().SetSize(CaptionFontSize(Height()));
+}
+
 void TCustomDuoflipPrivate::CMEnabledChanged()
 {
     // A switch that cannot take input any more is not left half-dragged.

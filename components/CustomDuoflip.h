@@ -110,7 +110,8 @@ protected:
 private:
     Q_DISABLE_COPY(TCustomDuoflip)
     friend class TCustomDuoflipPrivate;
-    const std::unique_ptr<TCustomDuoflipPrivate> d;
+    // Null only while the private part is being made.
+    std::unique_ptr<TCustomDuoflipPrivate> d;
 };
 
 } // namespace Korvane_Duoflip

@@ -122,6 +122,7 @@ protected:
     void CMFocusChanged() override;
     void CMMouseLeave() override;
     void CMBiDiModeChanged() override;
+    void FontAdopted() override;
     void WMEraseBkgnd(Platform::TWMEraseBkgnd& Message) override;
     // Paints through the kept picture, drawing with Paint only when something it shows changed.
     void PaintWindow(Platform::TCanvas& ACanvas) override;

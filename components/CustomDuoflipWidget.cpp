@@ -52,8 +52,11 @@ std::optional<Platform::TColor> TCustomDuoflipPrivate::RoleColor(const char* Set
 // ---- the widget ----
 
 TCustomDuoflip::TCustomDuoflip(QWidget* parent, TMakePrivate Make)
-    : QWidget(parent), d(Make(*this))
+    : QWidget(parent)
 {
+    // The widget's events reach the switch once it is made: making it sets the widget's
+    // font and policies, which Qt reports at once.
+    d.reset(Make(*this));
 }
 
 TCustomDuoflip::~TCustomDuoflip() = default;
@@ -92,47 +95,54 @@ QSize TCustomDuoflip::minimumSizeHint() const
     return d->SizeHint();
 }
 
-// Every event goes to the switch, which does the framework's part (see TWinControl).
+// Every event goes to the switch, which does the framework's part (see TWinControl); until
+// the switch exists the widget is a plain QWidget.
 bool TCustomDuoflip::event(QEvent* event)
 {
+    if (!d)
+        return QWidget::event(event);
     return d->WidgetEvent(*event, [this, event] { return QWidget::event(event); });
 }
 
-void TCustomDuoflip::mousePressEvent(QMouseEvent* event) { d->WidgetMousePress(*event); }
-void TCustomDuoflip::mouseDoubleClickEvent(QMouseEvent* event) { d->WidgetMouseDoubleClick(*event); }
-void TCustomDuoflip::mouseReleaseEvent(QMouseEvent* event) { d->WidgetMouseRelease(*event); }
-void TCustomDuoflip::mouseMoveEvent(QMouseEvent* event) { d->WidgetMouseMove(*event); }
-void TCustomDuoflip::keyPressEvent(QKeyEvent* event) { d->WidgetKeyPress(*event); }
-void TCustomDuoflip::keyReleaseEvent(QKeyEvent* event) { d->WidgetKeyRelease(*event); }
+void TCustomDuoflip::mousePressEvent(QMouseEvent* event) { d ? d->WidgetMousePress(*event) : QWidget::mousePressEvent(event); }
+void TCustomDuoflip::mouseDoubleClickEvent(QMouseEvent* event) { d ? d->WidgetMouseDoubleClick(*event) : QWidget::mouseDoubleClickEvent(event); }
+void TCustomDuoflip::mouseReleaseEvent(QMouseEvent* event) { d ? d->WidgetMouseRelease(*event) : QWidget::mouseReleaseEvent(event); }
+void TCustomDuoflip::mouseMoveEvent(QMouseEvent* event) { d ? d->WidgetMouseMove(*event) : QWidget::mouseMoveEvent(event); }
+void TCustomDuoflip::keyPressEvent(QKeyEvent* event) { d ? d->WidgetKeyPress(*event) : QWidget::keyPressEvent(event); }
+void TCustomDuoflip::keyReleaseEvent(QKeyEvent* event) { d ? d->WidgetKeyRelease(*event) : QWidget::keyReleaseEvent(event); }
 
 void TCustomDuoflip::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    d->WidgetFocusIn();
+    if (d)
+        d->WidgetFocusIn();
 }
 
 void TCustomDuoflip::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    d->WidgetFocusOut();
+    if (d)
+        d->WidgetFocusOut();
 }
 
 void TCustomDuoflip::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    d->WidgetLeave();
+    if (d)
+        d->WidgetLeave();
 }
 
-void TCustomDuoflip::moveEvent(QMoveEvent*) { d->WidgetMoved(); }
-void TCustomDuoflip::resizeEvent(QResizeEvent*) { d->WidgetMoved(); }
-void TCustomDuoflip::showEvent(QShowEvent*) { d->WidgetShown(); }
-void TCustomDuoflip::hideEvent(QHideEvent*) { d->WidgetShown(); }
-void TCustomDuoflip::contextMenuEvent(QContextMenuEvent* event) { d->WidgetContextMenu(*event); }
-void TCustomDuoflip::paintEvent(QPaintEvent* event) { d->WidgetPaint(*event); }
+void TCustomDuoflip::moveEvent(QMoveEvent*) { if (d) d->WidgetMoved(); }
+void TCustomDuoflip::resizeEvent(QResizeEvent*) { if (d) d->WidgetMoved(); }
+void TCustomDuoflip::showEvent(QShowEvent*) { if (d) d->WidgetShown(); }
+void TCustomDuoflip::hideEvent(QHideEvent*) { if (d) d->WidgetShown(); }
+void TCustomDuoflip::contextMenuEvent(QContextMenuEvent* event) { d ? d->WidgetContextMenu(*event) : QWidget::contextMenuEvent(event); }
+void TCustomDuoflip::paintEvent(QPaintEvent* event) { if (d) d->WidgetPaint(*event); }
 
 void TCustomDuoflip::changeEvent(QEvent* event)
 {
-    d->WidgetChange(*event);
+    if (d)
+        d->WidgetChange(*event);
     QWidget::changeEvent(event);
 }
 

@@ -3,7 +3,6 @@
 // before, whichever side changed it.
 #include "Controls.h"
 
-#include <QEvent>
 #include <QScopedValueRollback>
 
 namespace Platform {
@@ -45,12 +44,6 @@ void TWinControl::QtEnabledChanged()
         }
     } Guard{*this};
     CMEnabledChanged();
-}
-
-void TWinControl::WidgetChange(QEvent& Event)
-{
-    if (Event.type() == QEvent::EnabledChange && !FApplyingEnabled)
-        QtEnabledChanged();
 }
 
 } // namespace Platform

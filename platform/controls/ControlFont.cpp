@@ -1,6 +1,9 @@
 // A control's font: its own, or its parent's while ParentFont is true, handed to the window
-// once a stored description has given all of it.
+// once a stored description has given all of it. A font a host gives the widget through Qt
+// becomes the control's own.
 #include "Controls.h"
+
+#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -32,8 +35,7 @@ void TWinControl::FontChanged()
     if (Loading()) {
         FFontPending = true;
     } else {
-        FWidget.setFont(FFont.ToQFont());
-        Invalidate();
+        ShowFont();
     }
     for (TWinControl* Child : FTabList)
         if (Child->FParentFont)
@@ -48,9 +50,25 @@ void TWinControl::Loaded()
 
 void TWinControl::ApplyPendingFont()
 {
-    if (std::exchange(FFontPending, false)) {
-        FWidget.setFont(FFont.ToQFont());
-        Invalidate();
-    }
+    if (std::exchange(FFontPending, false))
+        ShowFont();
 }
+
+void TWinControl::ShowFont()
+{
+    {
+        const QScopedValueRollback<bool> Showing(FShowingFont, true);
+        FWidget.setFont(FFont.ToQFont());
+    }
+    Invalidate();
+}
+
+void TWinControl::QtFontChanged()
+{
+    if (FShowingFont)
+        return;
+    FFont.AssignQFont(FWidget.font());
+    FontAdopted();
+}
+
 } // namespace Platform

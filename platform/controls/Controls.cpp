@@ -227,6 +227,15 @@ bool TWinControl::WidgetEvent(QEvent& Event, const std::function<bool()>& QtEven
     }
 }
 
+// Qt changed the widget's enabled state or font itself.
+void TWinControl::WidgetChange(QEvent& Event)
+{
+    if (Event.type() == QEvent::EnabledChange && !FApplyingEnabled)
+        QtEnabledChanged();
+    else if (Event.type() == QEvent::FontChange)
+        QtFontChanged();
+}
+
 void TWinControl::WidgetLeave()
 {
     CMMouseLeave();

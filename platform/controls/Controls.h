@@ -301,6 +301,9 @@ protected:
     virtual void CMFocusChanged();
     // The mouse pointer left the control.
     virtual void CMMouseLeave();
+    // The host gave the window a font through Qt, and the control's font has taken it; the
+    // inherited handler does nothing.
+    virtual void FontAdopted() {}
     // The control's layout direction changed, on itself, a parent or the application; the
     // inherited handler does nothing.
     virtual void CMBiDiModeChanged() {}
@@ -349,7 +352,7 @@ public:
     void WidgetShown();
     void WidgetContextMenu(QContextMenuEvent& Event);
     void WidgetPaint(QPaintEvent& Event);
-    // Qt's own enabled changes reach the framework here.
+    // Qt's own enabled and font changes reach the framework here.
     void WidgetChange(QEvent& Event);
 
 protected:
@@ -374,6 +377,9 @@ protected:
 
 private:
     void FontChanged();
+    // The window takes the font; and the font the window was given through Qt.
+    void ShowFont();
+    void QtFontChanged();
     void RechainTabOrder();
     // Into the parent control's tab list, at its end, unless it is there; out of it.
     void JoinTabList();
@@ -403,6 +409,8 @@ private:
     bool FAssigningParentFont = false;
     // The font changed while loading, and its window does not show it yet.
     bool FFontPending = false;
+    // While the window takes the font, whose change Qt then reports back.
+    bool FShowingFont = false;
     TColor FColor;
     // While the inherited enabled handler applies Enabled to the window, whose change Qt then
     // reports back.

@@ -94,6 +94,28 @@ void TFont::Assign(const TFont& Source)
     Changed();
 }
 
+void TFont::AssignQFont(const QFont& Source)
+{
+    TFont Adopted;
+    Adopted.Assign(*this);
+    Adopted.FName = Source.family();
+    TFontStyles Styles;
+    if (Source.bold())
+        Styles.Include(fsBold);
+    if (Source.italic())
+        Styles.Include(fsItalic);
+    if (Source.underline())
+        Styles.Include(fsUnderline);
+    if (Source.strikeOut())
+        Styles.Include(fsStrikeOut);
+    Adopted.FStyle = Styles;
+    const int Pixels = Source.pixelSize() > 0 ? Source.pixelSize()
+                                              : int(std::lround(Source.pointSizeF() * ScreenPixelsPerInch / 72));
+    if (Pixels > 0 && Pixels != std::abs(FHeight))
+        Adopted.FHeight = -std::min(Pixels, MaxFontHeight);
+    Assign(Adopted);
+}
+
 QFont TFont::ToQFont() const
 {
     QFont F(FName);

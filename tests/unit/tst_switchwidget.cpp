@@ -275,6 +275,32 @@ private slots:
         QCOMPARE(Shown.width(), DifferenceBounds(Roomy.Plain, Roomy.Blank).width());
     }
 
+    // A font the host gives the widget through Qt is the caption's own: its family and style
+    // are drawn and measured; its size follows the switch's height, as every caption's does.
+    // A font that only a parent's change reached leaves the switch's as it was.
+    void hostFontIsTheCaptions()
+    {
+        THosted<TDuoflipPrivate> F;
+        const QImage Before = Render(*F.Switch);
+        const int HeightBefore = F.Switch->Font().Height();
+        F.Container->setFont(QFont(QStringLiteral("DejaVu Serif"), 30));
+        QCOMPARE(F.Switch->Font().Name(), QStringLiteral("Tahoma"));
+        QCOMPARE(Render(*F.Switch), Before);
+
+        QFont Serif(QStringLiteral("DejaVu Serif"));
+        Serif.setPixelSize(40);
+        Serif.setItalic(true);
+        F.Switch->Widget().setFont(Serif);
+        QCOMPARE(F.Switch->Font().Name(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(F.Switch->Font().Style(), TFontStyles{fsItalic});
+        QVERIFY(!F.Switch->ParentFont());
+        QCOMPARE(F.Switch->Font().Height(), HeightBefore);
+        QVERIFY(Render(*F.Switch) != Before);
+        // The framework's own writes still reach the widget, without being taken back.
+        F.Switch->Font().SetStyle({fsBold});
+        QVERIFY(F.Switch->Widget().font().bold() && !F.Switch->Widget().font().italic());
+    }
+
     void layoutsKeepTheHint_data()
     {
         QTest::addColumn<std::function<void(QWidget&, QWidget*)>>("Place");
