@@ -200,6 +200,12 @@ int ShowForEndToEnd(int argc, char** argv, bool Motion)
 
 Q_DECLARE_METATYPE(TRoute)
 
+// A switch is a QWidget and one pointer to its private part, which the base holds: a release
+// may grow the private part without moving a host's sizes and offsets.
+static_assert(sizeof(Korvane_Duoflip::TCustomDuoflip) == sizeof(QWidget) + sizeof(void*));
+static_assert(sizeof(Korvane_Duoflip::TDuoflip) == sizeof(Korvane_Duoflip::TCustomDuoflip));
+static_assert(sizeof(Korvane_Duoflip::TRoundDuoflip) == sizeof(Korvane_Duoflip::TCustomDuoflip));
+
 class HostTest : public QObject {
     Q_OBJECT
 
