@@ -84,11 +84,6 @@ Q_SIGNALS:
     void toggled(bool checked);
 
 protected:
-    // The concrete switches make their private part through Make, which binds it to the
-    // widget under construction.
-    using TMakePrivate = TCustomDuoflipPrivate* (*)(TCustomDuoflip& Widget);
-    TCustomDuoflip(QWidget* parent, TMakePrivate Make);
-
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -109,6 +104,12 @@ protected:
 
 private:
     Q_DISABLE_COPY(TCustomDuoflip)
+    // The concrete switches make their private part through Make, which binds it to the
+    // widget under construction.
+    using TMakePrivate = TCustomDuoflipPrivate* (*)(TCustomDuoflip& Widget);
+    TCustomDuoflip(QWidget* parent, TMakePrivate Make);
+    friend class TDuoflip;
+    friend class TRoundDuoflip;
     friend class TCustomDuoflipPrivate;
     // Null only while the private part is being made.
     std::unique_ptr<TCustomDuoflipPrivate> d;

@@ -41,6 +41,10 @@ public:
     static const TCustomDuoflipPrivate& Of(const TCustomDuoflip& Widget) { return *Widget.d; }
     // The public widget the switch is the private part of.
     TCustomDuoflip& Q() const { return FQ; }
+    // A widget of the base class owned by Owner, with the private part Make makes: a switch
+    // of a kind that has no widget class of its own.
+    using TMakePrivate = TCustomDuoflip::TMakePrivate;
+    static TCustomDuoflip* NewWidget(QWidget* Owner, TMakePrivate Make) { return new TCustomDuoflip(Owner, Make); }
 
     TColor OnColor() const { return FOnColor; }
     void SetOnColor(TColor Value);

@@ -59,7 +59,12 @@ TCustomDuoflip::TCustomDuoflip(QWidget* parent, TMakePrivate Make)
     d.reset(Make(*this));
 }
 
-TCustomDuoflip::~TCustomDuoflip() = default;
+TCustomDuoflip::~TCustomDuoflip()
+{
+    // The pointer is null before the switch goes: what its end sends the widget (its
+    // animation leaving, say) finds a plain QWidget.
+    d.reset();
+}
 
 bool TCustomDuoflip::isChecked() const { return d->Checked(); }
 void TCustomDuoflip::setChecked(bool checked) { d->SetChecked(checked); }

@@ -1,30 +1,30 @@
 #!/usr/bin/env bash
 # Compares a shared library's ABI with the baseline kept beside this script, with Debian's
-# abigail-tools: abidw describes the library from its debug information, limited to the types
-# its public headers declare, and abidiff holds that to the baseline. A change hosts built
+# abigail-tools: abidw describes the library from its debug information (its exported functions
+# and the types they reach, with the classes' full layout; the types SUPPRESSIONS names, the
+# library's own insides, left out), and abidiff holds that to the baseline. (abidw's
+# --drop-private-types would keep only the public headers' types, but it also drops the
+# definition of a class whose vtable lies in moc's output, and with it the class's layout.) A change hosts built
 # against the baseline cannot survive (a removed or changed function, a class whose size or
 # layout moved) fails; an addition passes and is reported.
 #
-# Usage: check_abi.sh BASELINE LIBRARY HEADER...          compare
-#        check_abi.sh --update BASELINE LIBRARY HEADER... write the baseline (gzip'd XML)
+# Usage: check_abi.sh BASELINE LIBRARY [SUPPRESSIONS]           compare
+#        check_abi.sh --update BASELINE LIBRARY [SUPPRESSIONS]  write the baseline (gzip'd XML)
 set -euo pipefail
 update=false
 if [ "${1:-}" = --update ]; then
   update=true
   shift
 fi
-[ $# -ge 3 ] || { echo "usage: $0 [--update] BASELINE LIBRARY HEADER..." >&2; exit 2; }
+[ $# -ge 2 ] && [ $# -le 3 ] || { echo "usage: $0 [--update] BASELINE LIBRARY [SUPPRESSIONS]" >&2; exit 2; }
 baseline=$1
 library=$2
-shift 2
+suppressions=()
+[ $# -lt 3 ] || suppressions=(--suppressions "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-headers=()
-for header in "$@"; do
-  headers+=(--header-file "$header")
-done
-abidw "${headers[@]}" --drop-private-types --no-corpus-path --no-show-locs "$library" >"$work/current.abi"
+abidw "${suppressions[@]}" --no-corpus-path --no-show-locs "$library" >"$work/current.abi"
 if $update; then
   gzip -9n <"$work/current.abi" >"$baseline"
   echo "abi: wrote $baseline from $library"

@@ -65,7 +65,9 @@ void TWinControl::ShowFont()
 
 void TWinControl::QtFontChanged()
 {
-    if (FShowingFont)
+    // Only a font set on the widget itself is the host's: one a widget without a font of its
+    // own inherits is its parent's business (ParentFont), or the application's.
+    if (FShowingFont || !FWidget.testAttribute(Qt::WA_SetFont))
         return;
     FFont.AssignQFont(FWidget.font());
     FontAdopted();

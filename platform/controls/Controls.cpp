@@ -27,11 +27,12 @@ namespace Platform {
 
 namespace {
 
-// The control of each widget that shows one.
+// The control of each widget that shows one. Never destroyed: a widget may outlive the
+// program's static objects.
 QHash<const QObject*, TWinControl*>& ControlsByWidget()
 {
-    static QHash<const QObject*, TWinControl*> Map;
-    return Map;
+    static auto* Map = new QHash<const QObject*, TWinControl*>;
+    return *Map;
 }
 
 } // namespace
@@ -42,7 +43,6 @@ TWinControl::TWinControl(QWidget& AWidget)
     // Like every widget, a control lives on the GUI thread.
     Q_ASSERT_X(QThread::currentThread() == QCoreApplication::instance()->thread(), "TWinControl",
                "controls are widgets: create and use them on the GUI thread only");
-    ControlsByWidget().insert(&FWidget, this);
     FWidget.setMouseTracking(true);
     FWidget.setFocusPolicy(Qt::NoFocus);
     FFont.OnChange = [this] { FontChanged(); };
@@ -52,6 +52,8 @@ TWinControl::TWinControl(QWidget& AWidget)
         P->FTabList.push_back(this);
     ParentChanged();
     PrepareApplication();
+    // Last: a constructor that fails leaves no control behind in the registry.
+    ControlsByWidget().insert(&FWidget, this);
 }
 
 TWinControl::~TWinControl()

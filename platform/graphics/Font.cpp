@@ -111,7 +111,8 @@ void TFont::AssignQFont(const QFont& Source)
     Adopted.FStyle = Styles;
     const int Pixels = Source.pixelSize() > 0 ? Source.pixelSize()
                                               : int(std::lround(Source.pointSizeF() * ScreenPixelsPerInch / 72));
-    if (Pixels > 0 && Pixels != std::abs(FHeight))
+    // A size the font does not set itself leaves the height as it is (0 is the default size).
+    if ((Source.resolveMask() & QFont::SizeResolved) && Pixels > 0 && Pixels != std::abs(FHeight))
         Adopted.FHeight = -std::min(Pixels, MaxFontHeight);
     Assign(Adopted);
 }

@@ -60,8 +60,8 @@ public:
     // The Qt font this font stands for; the colour is not part of it.
     QFont ToQFont() const;
     // Takes the name, style and size of a Qt font (given in points, at ScreenPixelsPerInch);
-    // colour and charset stay. A size ToQFont gives already keeps the height as it is. One
-    // change notification when anything differed.
+    // colour and charset stay. A size the font leaves unset, or one ToQFont gives already,
+    // keeps the height as it is. One change notification when anything differed.
     void AssignQFont(const QFont& Source);
 
     // Called after every change; the owning control uses it to repaint.

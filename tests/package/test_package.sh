@@ -69,7 +69,7 @@ else
   # before grep -q looks at them: an early match would end the writer by SIGPIPE, which
   # pipefail counts as the pipeline's failure.)
   exported=$(nm -DC --defined-only "$lib/libDuoflip.so.2.0.0")
-  internal=' [A-Za-z] ((typeinfo (name )?|vtable )for )?(Platform::|Korvane_Duoflip::T[A-Za-z]*Private\b)'
+  internal='Platform::| [A-Za-z] ((typeinfo (name )?|vtable )for )?Korvane_Duoflip::T[A-Za-z]*Private\b'
   if grep -qE "$internal" <<<"$exported"; then
     fail "internal symbols are exported: $(grep -m3 -E "$internal" <<<"$exported")"
   fi

@@ -11,18 +11,12 @@
 
 namespace TestSupport {
 
-class TProbeWidget final : public Korvane_Duoflip::TCustomDuoflip {
-public:
-    TProbeWidget(QWidget* Owner, TMakePrivate Make) : TCustomDuoflip(Owner, Make) {}
-};
-
 // A switch of private class T whose widget Owner owns.
 template <typename T>
 T* MakeSwitch(QWidget* Owner = nullptr)
 {
-    auto* Widget = new TProbeWidget(Owner, [](Korvane_Duoflip::TCustomDuoflip& W) -> Korvane_Duoflip::TCustomDuoflipPrivate* {
-        return new T(W);
-    });
+    auto* Widget = Korvane_Duoflip::TCustomDuoflipPrivate::NewWidget(
+        Owner, [](Korvane_Duoflip::TCustomDuoflip& W) -> Korvane_Duoflip::TCustomDuoflipPrivate* { return new T(W); });
     return static_cast<T*>(&Korvane_Duoflip::TCustomDuoflipPrivate::Of(*Widget));
 }
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 using namespace Platform;
@@ -100,6 +101,48 @@ private slots:
         QCOMPARE(Control.Tag(), 0);
         Control.SetTag(-7);
         QCOMPARE(Control.Tag(), -7);
+    }
+
+    // ---- font ----
+
+    // A control that follows its parent's font keeps following it, whatever route the
+    // parent's font takes to its widget; a font the host sets on no widget (the
+    // application's) is no control's own.
+    void parentFontStaysFollowed_data()
+    {
+        QTest::addColumn<std::function<void(TForm&)>>("Change");
+        QTest::newRow("height") << std::function<void(TForm&)>([](TForm& Form) { Form.Font().SetHeight(-20); });
+        QTest::newRow("whole font") << std::function<void(TForm&)>([](TForm& Form) {
+            TFont Other;
+            Other.SetName(QStringLiteral("DejaVu Serif"));
+            Other.SetColor(clRed);
+            Other.SetHeight(-20);
+            Form.Font().Assign(Other);
+        });
+        QTest::newRow("application font") << std::function<void(TForm&)>([](TForm&) {
+            QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
+        });
+    }
+    void parentFontStaysFollowed()
+    {
+        QFETCH(std::function<void(TForm&)>, Change);
+        const QFont Application = QApplication::font();
+        const auto Restore = qScopeGuard([&Application] { QApplication::setFont(Application); });
+        FormFixture F;
+        TPlainControl* Child = F.Place(F.Form.get(), QRect(10, 10, 50, 20));
+        TPlainControl* Moved = F.Place(nullptr, QRect(10, 40, 50, 20));
+        QVERIFY(Child->ParentFont());
+        TFont Before;
+        Before.Assign(F.Form->Font());
+        Change(*F.Form);
+        // Reparented onto the form afterwards, a control takes its font as it is now.
+        Moved->SetParent(F.Form.get());
+        for (TPlainControl* C : {Child, Moved}) {
+            QVERIFY(C->ParentFont());
+            QVERIFY(C->Font().SameAs(F.Form->Font()));
+        }
+        if (QTest::currentDataTag() == QByteArray("application font"))
+            QVERIFY(F.Form->Font().SameAs(Before));
     }
 
     // ---- hint ----

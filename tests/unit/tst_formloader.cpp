@@ -147,8 +147,9 @@ private slots:
         int Disabled = 0;
         for (std::size_t I = 0; I < Layout.Children.size(); ++I) {
             const TStoredObject& Record = Layout.Children[I];
-            auto* Switch = &TCustomDuoflipPrivate::Of(*Form.findChild<TCustomDuoflip*>(Record.Name));
-            QVERIFY2(Switch, qPrintable(Record.Name));
+            auto* Widget = Form.findChild<TCustomDuoflip*>(Record.Name);
+            QVERIFY2(Widget, qPrintable(Record.Name));
+            auto* Switch = &TCustomDuoflipPrivate::Of(*Widget);
             QCOMPARE(PublishedClassOf(*Switch)->ClassName(), Record.ClassName);
             QCOMPARE(Switch->TabOrder(), int(I));
             Disabled += !Switch->Enabled();

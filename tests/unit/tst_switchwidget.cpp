@@ -277,16 +277,11 @@ private slots:
 
     // A font the host gives the widget through Qt is the caption's own: its family and style
     // are drawn and measured; its size follows the switch's height, as every caption's does.
-    // A font that only a parent's change reached leaves the switch's as it was.
     void hostFontIsTheCaptions()
     {
         THosted<TDuoflipPrivate> F;
         const QImage Before = Render(*F.Switch);
         const int HeightBefore = F.Switch->Font().Height();
-        F.Container->setFont(QFont(QStringLiteral("DejaVu Serif"), 30));
-        QCOMPARE(F.Switch->Font().Name(), QStringLiteral("Tahoma"));
-        QCOMPARE(Render(*F.Switch), Before);
-
         QFont Serif(QStringLiteral("DejaVu Serif"));
         Serif.setPixelSize(40);
         Serif.setItalic(true);

@@ -19,17 +19,17 @@ build base
 build more-functions -DSHAPE_MORE_FUNCTIONS
 build more-fields -DSHAPE_MORE_FIELDS
 
-"$check" --update "$work/shape.abi.gz" "$work/base/libshape.so" "$here/Shape.h" >/dev/null
-"$check" "$work/shape.abi.gz" "$work/base/libshape.so" "$here/Shape.h" | grep -q "the same as" ||
+"$check" --update "$work/shape.abi.gz" "$work/base/libshape.so" >/dev/null
+"$check" "$work/shape.abi.gz" "$work/base/libshape.so" | grep -q "the same as" ||
   { echo "FAIL: the library differs from its own baseline" >&2; exit 1; }
-"$check" "$work/shape.abi.gz" "$work/more-functions/libshape.so" "$here/Shape.h" | grep -q "compatible" ||
+"$check" "$work/shape.abi.gz" "$work/more-functions/libshape.so" | grep -q "compatible" ||
   { echo "FAIL: a function more was not taken as compatible" >&2; exit 1; }
-if "$check" "$work/shape.abi.gz" "$work/more-fields/libshape.so" "$here/Shape.h" >/dev/null 2>"$work/err"; then
+if "$check" "$work/shape.abi.gz" "$work/more-fields/libshape.so" >/dev/null 2>"$work/err"; then
   echo "FAIL: a field more passed the check" >&2
   exit 1
 fi
 grep -q "size changed" "$work/err" || { echo "FAIL: the report does not name the size change:" >&2; cat "$work/err" >&2; exit 1; }
-if "$check" "$work/missing.abi.gz" "$work/base/libshape.so" "$here/Shape.h" >/dev/null 2>&1; then
+if "$check" "$work/missing.abi.gz" "$work/base/libshape.so" >/dev/null 2>&1; then
   echo "FAIL: a missing baseline passed the check" >&2
   exit 1
 fi
