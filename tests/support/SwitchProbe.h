@@ -47,7 +47,6 @@ public:
     TScopedSwitch() : FSwitch(NewSwitch<T>()), FWidget(&FSwitch->Widget()) {}
     T& operator*() const { return *FSwitch; }
     T* operator->() const { return FSwitch; }
-    T* get() const { return FSwitch; }
 
 private:
     T* FSwitch;
