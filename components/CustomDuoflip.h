@@ -45,7 +45,9 @@ public:
     void setOnText(const QString& text);
     QString offText() const;
     void setOffText(const QString& text);
-    // The body's colour in each state, and the knob's.
+    // The body's colour in each state, and the knob's. The switches paint opaque colours: an
+    // invalid colour, or one with alpha, changes nothing and says so in a warning (as do the
+    // colour setters of both switches).
     QColor onColor() const;
     void setOnColor(const QColor& color);
     void setOnColor(QPalette::ColorRole role);

@@ -93,14 +93,16 @@ public:
     bool PictureCurrent() const override;
 
     // A colour property written through Qt. A tool that writes back the colour it read
-    // leaves a system colour as it is.
+    // leaves a system colour as it is. What the switch cannot paint as given (an invalid
+    // colour, one with alpha) changes nothing, with a warning that names the setter.
     template <typename S>
-    void WriteQtColor(TColor Current, const QColor& Value, void (S::*Setter)(TColor))
+    void WriteQtColor(const char* Setter, TColor Current, const QColor& Value, void (S::*Set)(TColor))
     {
-        if (!Value.isValid() || Platform::ColorToQColor(Current).rgb() == Value.rgb())
+        if (!PaintableColor(Setter, Value) || Platform::ColorToQColor(Current).rgb() == Value.rgb())
             return;
-        (static_cast<S*>(this)->*Setter)(Platform::QColorToColor(Value));
+        (static_cast<S*>(this)->*Set)(Platform::QColorToColor(Value));
     }
+    bool PaintableColor(const char* Setter, const QColor& Value) const;
     // A colour property given a palette role through Qt: from now on it follows the role's
     // colour. A role that no system colour follows changes nothing, with a warning that
     // names the setter.

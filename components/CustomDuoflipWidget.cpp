@@ -49,6 +49,19 @@ std::optional<Platform::TColor> TCustomDuoflipPrivate::RoleColor(const char* Set
     return Color;
 }
 
+bool TCustomDuoflipPrivate::PaintableColor(const char* Setter, const QColor& Value) const
+{
+    // The switch paints every colour opaque; an alpha dropped on the way would show a colour
+    // the host never asked for.
+    const char* Refusal = !Value.isValid()     ? "an invalid QColor is no colour"
+                          : Value.alpha() < 255 ? "the switch paints opaque colours only, and this one has alpha"
+                                               : nullptr;
+    if (Refusal)
+        qWarning("%s::%s: %s (%s); the colour stays as it was", FQ.metaObject()->className(), Setter, Refusal,
+                 qPrintable(Value.isValid() ? Value.name(QColor::HexArgb) : QStringLiteral("invalid")));
+    return !Refusal;
+}
+
 // ---- the widget ----
 
 TCustomDuoflip::TCustomDuoflip(QWidget* parent, TMakePrivate Make)
@@ -74,13 +87,13 @@ void TCustomDuoflip::setOnText(const QString& text) { d->SetOnText(text); }
 QString TCustomDuoflip::offText() const { return d->OffText(); }
 void TCustomDuoflip::setOffText(const QString& text) { d->SetOffText(text); }
 QColor TCustomDuoflip::onColor() const { return ColorToQColor(d->OnColor()); }
-void TCustomDuoflip::setOnColor(const QColor& color) { d->WriteQtColor(d->OnColor(), color, &TCustomDuoflipPrivate::SetOnColor); }
+void TCustomDuoflip::setOnColor(const QColor& color) { d->WriteQtColor("setOnColor", d->OnColor(), color, &TCustomDuoflipPrivate::SetOnColor); }
 void TCustomDuoflip::setOnColor(QPalette::ColorRole role) { d->WriteRoleColor("setOnColor", role, &TCustomDuoflipPrivate::SetOnColor); }
 QColor TCustomDuoflip::offColor() const { return ColorToQColor(d->OffColor()); }
-void TCustomDuoflip::setOffColor(const QColor& color) { d->WriteQtColor(d->OffColor(), color, &TCustomDuoflipPrivate::SetOffColor); }
+void TCustomDuoflip::setOffColor(const QColor& color) { d->WriteQtColor("setOffColor", d->OffColor(), color, &TCustomDuoflipPrivate::SetOffColor); }
 void TCustomDuoflip::setOffColor(QPalette::ColorRole role) { d->WriteRoleColor("setOffColor", role, &TCustomDuoflipPrivate::SetOffColor); }
 QColor TCustomDuoflip::sliderColor() const { return ColorToQColor(d->SliderColor()); }
-void TCustomDuoflip::setSliderColor(const QColor& color) { d->WriteQtColor(d->SliderColor(), color, &TCustomDuoflipPrivate::SetSliderColor); }
+void TCustomDuoflip::setSliderColor(const QColor& color) { d->WriteQtColor("setSliderColor", d->SliderColor(), color, &TCustomDuoflipPrivate::SetSliderColor); }
 void TCustomDuoflip::setSliderColor(QPalette::ColorRole role) { d->WriteRoleColor("setSliderColor", role, &TCustomDuoflipPrivate::SetSliderColor); }
 bool TCustomDuoflip::embossedText() const { return d->EmbossedText(); }
 void TCustomDuoflip::setEmbossedText(bool on) { d->SetEmbossedText(on); }

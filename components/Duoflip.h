@@ -18,7 +18,8 @@ public:
     explicit TDuoflip(QWidget* parent = nullptr);
     ~TDuoflip() override;
 
-    // The corners' radius, 0 to 255: a write beyond is held to them.
+    // The corners' radius, 0 to 255: a write beyond is held to them. The glass effect (on by
+    // default) draws square corners whatever the radius: turn it off for rounded ones.
     int radius() const;
     void setRadius(int radius);
     bool shadow() const;

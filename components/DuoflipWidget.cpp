@@ -32,7 +32,7 @@ void TDuoflip::setShadow(bool on) { D(*this).SetShadow(on); }
 bool TDuoflip::glassEffect() const { return D(*this).GlassEffect(); }
 void TDuoflip::setGlassEffect(bool on) { D(*this).SetGlassEffect(on); }
 QColor TDuoflip::glassColor() const { return ColorToQColor(D(*this).GlassColor()); }
-void TDuoflip::setGlassColor(const QColor& color) { D(*this).WriteQtColor(D(*this).GlassColor(), color, &TDuoflipPrivate::SetGlassColor); }
+void TDuoflip::setGlassColor(const QColor& color) { D(*this).WriteQtColor("setGlassColor", D(*this).GlassColor(), color, &TDuoflipPrivate::SetGlassColor); }
 void TDuoflip::setGlassColor(QPalette::ColorRole role) { D(*this).WriteRoleColor("setGlassColor", role, &TDuoflipPrivate::SetGlassColor); }
 bool TDuoflip::useThemes() const { return D(*this).UseThemes(); }
 void TDuoflip::setUseThemes(bool on) { D(*this).SetUseThemes(on); }

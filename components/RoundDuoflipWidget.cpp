@@ -27,7 +27,7 @@ TRoundDuoflipPrivate& D(const TRoundDuoflip& Widget)
 } // namespace
 
 QColor TRoundDuoflip::disabledColor() const { return ColorToQColor(D(*this).DisabledColor()); }
-void TRoundDuoflip::setDisabledColor(const QColor& color) { D(*this).WriteQtColor(D(*this).DisabledColor(), color, &TRoundDuoflipPrivate::SetDisabledColor); }
+void TRoundDuoflip::setDisabledColor(const QColor& color) { D(*this).WriteQtColor("setDisabledColor", D(*this).DisabledColor(), color, &TRoundDuoflipPrivate::SetDisabledColor); }
 void TRoundDuoflip::setDisabledColor(QPalette::ColorRole role) { D(*this).WriteRoleColor("setDisabledColor", role, &TRoundDuoflipPrivate::SetDisabledColor); }
 
 int TRoundDuoflip::sliderWidth() const

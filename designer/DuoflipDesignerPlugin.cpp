@@ -30,7 +30,10 @@ TDuoflipWidgetCollection::TDuoflipWidgetCollection(QObject* Parent)
                             "flips it and emits toggled(bool). Square or rounded corners, a drop "
                             "shadow, an embossed caption, an optional glass gradient, or the look of "
                             "the style's push buttons (useThemes)."),
-             Create<TDuoflip>},
+             Create<TDuoflip>,
+             {{QStringLiteral("radius"),
+               QStringLiteral("The corners' radius, 0 to 255. The glass effect (glassEffect, on by default) "
+                              "draws square corners whatever the radius: turn it off for rounded ones.")}}},
             this),
         new TSwitchDesignerWidget(
             {QStringLiteral("Korvane_Duoflip::TRoundDuoflip"), QStringLiteral("Duoflip/RoundDuoflip.h"),

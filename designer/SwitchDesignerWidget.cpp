@@ -59,7 +59,15 @@ QString TSwitchDesignerWidget::domXml() const
 {
     // A new switch gets the bounds and captions the class gives it, so it shows in the form
     // as it will at run time; the captions are written into the form so that they are
-    // translated with its other texts.
+    // translated with its other texts. The property editor's tool tips come with the class's
+    // entry among the form's custom widgets.
+    QString ToolTips;
+    for (const auto& [Property, Text] : FKind.PropertyToolTips)
+        ToolTips += QStringLiteral("    <tooltip name=\"%1\">%2</tooltip>\n").arg(Property, Text.toHtmlEscaped());
+    if (!ToolTips.isEmpty())
+        ToolTips = QStringLiteral(" <customwidgets>\n  <customwidget>\n   <class>%1</class>\n   <propertyspecifications>\n"
+                                  "%2   </propertyspecifications>\n  </customwidget>\n </customwidgets>\n")
+                       .arg(FKind.ClassName, ToolTips);
     return QStringLiteral(R"(<ui language="c++">
  <widget class="%1" name="%2">
   <property name="geometry">
@@ -72,11 +80,12 @@ QString TSwitchDesignerWidget::domXml() const
    <string>OFF</string>
   </property>
  </widget>
-</ui>
+%5</ui>
 )")
         .arg(FKind.ClassName, FKind.ObjectName)
         .arg(FKind.DefaultSize.width())
-        .arg(FKind.DefaultSize.height());
+        .arg(FKind.DefaultSize.height())
+        .arg(ToolTips);
 }
 
 } // namespace Korvane_Duoflip

@@ -5,8 +5,11 @@
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QSize>
+
+#include <utility>
 
 namespace Korvane_Duoflip {
 
@@ -21,6 +24,9 @@ struct TSwitchKind {
     QString ToolTip;
     QString WhatsThis;
     TCustomDuoflip* (*Create)(QWidget* Parent);
+    // What the property editor shows over a property whose effect is not plain from its
+    // name: (property, text).
+    QList<std::pair<QString, QString>> PropertyToolTips = {};
 };
 
 class TSwitchDesignerWidget : public QObject, public QDesignerCustomWidgetInterface {

@@ -15,6 +15,8 @@ packages=(
   valgrind
   sway qt6-wayland grim wtype wayvnc
   python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild
+  # Python programs' own tools: uic (pyuic6 and PyQt6.uic) and the type checker.
+  pyqt6-dev-tools python3-mypy
   # The package test: readelf and nm, the Debian packages' shared-library dependencies
   # (cpack runs file and dpkg-shlibdeps), and Debian's own checker of the packages.
   binutils file dpkg-dev lintian

@@ -13,7 +13,7 @@ from PyQt6.QtWidgets import QApplication, QHBoxLayout, QLabel, QVBoxLayout, QWid
 import duoflip
 
 
-def main():
+def main() -> int:
     app = QApplication(sys.argv)
 
     window = QWidget()
@@ -32,7 +32,7 @@ def main():
 
     state = QLabel()
 
-    def show_state():
+    def show_state() -> None:
         state.setText(f"square {'on' if square.isChecked() else 'off'}, "
                       f"round {'on' if round_switch.isChecked() else 'off'}")
 

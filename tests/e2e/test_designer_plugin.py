@@ -206,6 +206,23 @@ class DesignerAsUsersDriveIt(DesignerSession):
 
         self.keys("ctrl+q")
         self.assertEqual(self.designer.wait(timeout=30), 0)
+        self.assertPythonLoads(form, placed + 1)
+
+    def assertPythonLoads(self, form, switches):
+        """The saved form in a PyQt6 program through uic, with the installed module and its uic
+        plugin: every switch Designer placed, the dragged one with the captions it came with."""
+        modules = glob.glob(os.path.join(PREFIX, "**", "duoflip.cpython-*.so"), recursive=True)
+        if not modules:
+            return  # a build without the Python module
+        module_dir = os.path.dirname(modules[0])
+        sys.path.insert(0, os.path.join(SOURCE, "tests", "python"))
+        from test_uic import run_example
+        lines = run_example("--print", "--grab", os.path.join(self.home, "python.png"), form=form,
+                            plugins=os.path.join(module_dir, "PyQt6", "uic", "widget-plugins"),
+                            environment=dict(os.environ, PYTHONPATH=module_dir))
+        self.assertEqual(len(lines), switches, lines)
+        self.assertTrue(any(" Korvane_Duoflip::TDuoflip " in line and " onText=ON offText=OFF " in line
+                            for line in lines), lines)
 
     def assertRunning(self):
         self.assertIsNone(self.designer.poll(), "Designer has ended")

@@ -476,6 +476,47 @@ private slots:
         QCOMPARE(Switch.offColor(), Second);
     }
 
+    // A colour the switch cannot paint as given changes nothing, through its setter and
+    // through the property system, and the warning names the setter; an opaque colour of
+    // the same kind is taken.
+    void colourThatCannotBePaintedIsRefused()
+    {
+        using TSet = void (*)(TCustomDuoflip&, const QColor&);
+        TDuoflip Square;
+        TRoundDuoflip Round;
+        // (switch, property, its setter)
+        const std::tuple<TCustomDuoflip*, const char*, TSet> Setters[] = {
+            {&Square, "onColor", [](TCustomDuoflip& S, const QColor& C) { S.setOnColor(C); }},
+            {&Square, "offColor", [](TCustomDuoflip& S, const QColor& C) { S.setOffColor(C); }},
+            {&Round, "sliderColor", [](TCustomDuoflip& S, const QColor& C) { S.setSliderColor(C); }},
+            {&Square, "glassColor", [](TCustomDuoflip& S, const QColor& C) { static_cast<TDuoflip&>(S).setGlassColor(C); }},
+            {&Round, "disabledColor",
+             [](TCustomDuoflip& S, const QColor& C) { static_cast<TRoundDuoflip&>(S).setDisabledColor(C); }},
+        };
+        const QColor Refused[] = {QColor(0x0a, 0x14, 0x1e, 0x80), QColor(Qt::transparent), QColor()};
+        const QColor Before(1, 2, 3);
+        for (const auto& [Switch, Property, Set] : Setters) {
+            const QByteArray Name(Property);
+            const QByteArray Setter = Switch->metaObject()->className() + QByteArray("::set") + Name.left(1).toUpper() + Name.mid(1);
+            const QString Warning = u'^' + QRegularExpression::escape(QLatin1String(Setter)) +
+                                    QStringLiteral(": .*; the colour stays as it was$");
+            for (const QColor& Colour : Refused) {
+                const QByteArray Case = Name + ' ' + Colour.name(QColor::HexArgb).toLatin1();
+                Set(*Switch, Before);
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(Warning));
+                Set(*Switch, Colour);
+                QVERIFY2(Switch->property(Name).value<QColor>() == Before, Case.constData());
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(Warning));
+                Switch->setProperty(Name, Colour);
+                QVERIFY2(Switch->property(Name).value<QColor>() == Before, Case.constData());
+                if (Colour.isValid()) {
+                    Set(*Switch, QColor(Colour.rgb()));
+                    QVERIFY2(Switch->property(Name).value<QColor>() == QColor(Colour.rgb()), Case.constData());
+                }
+            }
+        }
+    }
+
     void integerWritesAreClamped_data()
     {
         QTest::addColumn<int>("Written");

@@ -114,9 +114,21 @@ check_needed "$work/host/duoflip-host"
 QT_QPA_PLATFORM=offscreen "$work/host/duoflip-host" --grab "$work/cmake-host.png"
 check_picture "$work/cmake-host.png"
 
-# run_python_example PYTHONPATH PICTURE: the Python example, grabbing its window.
+# run_python_example PYTHONPATH PICTURE [EXAMPLES]: the Python example (from the source, or
+# from the folder EXAMPLES), grabbing its window.
 run_python_example() {
-  (cd "$work" && QT_QPA_PLATFORM=offscreen PYTHONPATH="$1" "$python" "$src/examples/python/switches.py" --grab "$2")
+  (cd "$work" && QT_QPA_PLATFORM=offscreen PYTHONPATH="$1" "$python" "${3:-$src/examples/python}/switches.py" --grab "$2")
+}
+# python_workflow PYTHONPATH UIC_PLUGINS [EXAMPLES]: a Python programmer's tools on the module:
+# a Designer form through uic.loadUi and pyuic6's code (its switches printed as the C++ form
+# prints them, once that has run), and mypy finding the stubs with nothing pointing it there.
+python_workflow() {
+  local lines=""
+  [ ! -s "$work/uic.txt" ] || lines=$work/uic.txt
+  (cd "$work" && PYTHONPATH="$1" DUOFLIP_UIC_PLUGINS="$2" DUOFLIP_EXAMPLES="${3:-}" DUOFLIP_FORM_LINES="$lines" \
+     "$python" "$src/tests/python/test_uic.py" -q && \
+   PYTHONPATH="$1" DUOFLIP_EXAMPLES="${3:-}" "$python" "$src/tests/python/test_types.py" -q) ||
+    fail "the Python workflow on the module at '${1:-the system}' failed"
 }
 
 if [ -n "$python" ]; then
@@ -124,7 +136,9 @@ if [ -n "$python" ]; then
   module=$(find "$prefix" -name 'duoflip.cpython-*.so' -print -quit)
   [ -n "$module" ] || fail "no Python module duoflip under $prefix"
   pydir=$(dirname "$module")
-  for f in "$pydir/duoflip.pyi" "$prefix/share/sip/duoflip/duoflipmod.sip" "$prefix/share/sip/duoflip/duoflip.toml"; do
+  uic_plugins=$pydir/PyQt6/uic/widget-plugins
+  for f in "$pydir/duoflip-stubs/__init__.pyi" "$uic_plugins/duoflip.py" "$prefix/share/sip/duoflip/duoflipmod.sip" \
+           "$prefix/share/sip/duoflip/duoflip.toml"; do
     [ -e "$f" ] || fail "missing after install: ${f#"$prefix"/}"
   done
   # The module finds the installed library by itself: no LD_LIBRARY_PATH.
@@ -201,6 +215,11 @@ print("designer form ok:", uic.size)
 PY
 fi
 
+if [ -n "$python" ]; then
+  echo "== the Python workflow against the install: Designer's form through uic, mypy"
+  python_workflow "$pydir" "$uic_plugins"
+fi
+
 # Debian's packages install under /usr; a build configured for another prefix (CMake's default
 # /usr/local, as a plain "cmake -S . -B build" makes) would put their files in the wrong places.
 configured_prefix=$(cached CMAKE_INSTALL_PREFIX)
@@ -247,8 +266,14 @@ holds duoflip-tools usr/bin/duoflip-demo usr/bin/duoflip-form usr/share/man/man1
   usr/share/man/man1/duoflip-form.1.gz usr/share/applications/duoflip-demo.desktop
 # The Designer plugin with Qt's own prefix, so where Designer looks.
 [ -z "$designer_plugin" ] || holds duoflip-designer-plugin "${qt_prefix#/}/$designer_plugin"
+# The examples where Debian keeps a package's examples.
+holds duoflip-dev usr/share/doc/duoflip-dev/examples/host/main.cpp usr/share/doc/duoflip-dev/examples/host/CMakeLists.txt \
+  usr/share/doc/duoflip-dev/examples/designer-form/SwitchesForm.ui usr/share/doc/duoflip-dev/examples/designer-form/main.cpp
+python_examples=usr/share/doc/python3-duoflip/examples
 if [ -n "$python" ]; then
-  holds python3-duoflip 'usr/lib/python3/dist-packages/duoflip\.cpython-.*\.so' usr/lib/python3/dist-packages/duoflip.pyi
+  holds python3-duoflip 'usr/lib/python3/dist-packages/duoflip\.cpython-.*\.so' \
+    usr/lib/python3/dist-packages/duoflip-stubs/__init__.pyi usr/lib/python3/dist-packages/PyQt6/uic/widget-plugins/duoflip.py \
+    $python_examples/switches.py $python_examples/designer_form.py $python_examples/SwitchesForm.ui
   holds duoflip-dev usr/share/sip/duoflip/duoflipmod.sip
 fi
 # No file is in two packages: dpkg would refuse to install the second.
@@ -287,8 +312,9 @@ if [ -n "$python" ]; then
   dpkg-deb -x "$(deb libduoflip2)" "$work/root"
   dpkg-deb -x "$(deb python3-duoflip)" "$work/root"
   module=$(find "$work/root" -name 'duoflip.cpython-*.so' -print -quit)
-  run_python_example "$(dirname "$module")" "$work/python-deb.png"
+  run_python_example "$(dirname "$module")" "$work/python-deb.png" "$work/root/$python_examples"
   check_picture "$work/python-deb.png"
+  python_workflow "$(dirname "$module")" "$(dirname "$module")/PyQt6/uic/widget-plugins" "$work/root/$python_examples"
 fi
 
 echo "== Debian's checker on every package"
@@ -311,12 +337,14 @@ else
   has "$(ldconfig -p)" 'libDuoflip\.so\.2 ' || fail "ldconfig does not know libDuoflip.so.2 after installing"
   [ "$(duoflip-form --version)" = "duoflip-form $version" ] || fail "the installed duoflip-form says $(duoflip-form --version)"
 
-  cmake -S "$src/examples/host" -B "$work/system-host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  # The examples as the packages install them, built against the system.
+  examples=/usr/share/doc/duoflip-dev/examples
+  cmake -S "$examples/host" -B "$work/system-host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$work/system-host" >/dev/null
   QT_QPA_PLATFORM=offscreen "$work/system-host/duoflip-host" --grab "$work/system-cmake-host.png"
   check_picture "$work/system-cmake-host.png"
   # shellcheck disable=SC2046
-  g++ -fPIC -o "$work/system-pc-host" "$src/examples/host/main.cpp" $(pkg-config --cflags --libs duoflip)
+  g++ -fPIC -o "$work/system-pc-host" "$examples/host/main.cpp" $(pkg-config --cflags --libs duoflip)
   QT_QPA_PLATFORM=offscreen "$work/system-pc-host" --grab "$work/system-pc-host.png"
   check_picture "$work/system-pc-host.png"
   for host in "$work/system-host/duoflip-host" "$work/system-pc-host"; do
@@ -324,9 +352,30 @@ else
     grep -qE "libDuoflip\.so\.2 => (/usr)?/lib/$multiarch/libDuoflip\.so\.2 " <<<"$loaded" ||
       fail "$host does not load the installed library: $(grep Duoflip <<<"$loaded")"
   done
+  if [ -n "$designer_plugin" ]; then
+    cmake -S "$examples/designer-form" -B "$work/system-form" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$work/system-form" >/dev/null
+    QT_QPA_PLATFORM=offscreen "$work/system-form/duoflip-designer-form" --print --grab "$work/system-form.png" | sort >"$work/system-uic.txt"
+    cmp -s "$work/uic.txt" "$work/system-uic.txt" || fail "the installed Designer form example differs from the source's"
+  fi
   if [ -n "$python" ]; then
-    run_python_example "" "$work/python-system.png"
+    run_python_example "" "$work/python-system.png" "/$python_examples"
     check_picture "$work/python-system.png"
+    # uic and mypy find the plugin and the stubs where the package put them: no paths given.
+    python_workflow "" "" "/$python_examples"
+    # pyuic6 itself, as a user runs it on the form; its code builds the switches.
+    pyuic6 "/$python_examples/SwitchesForm.ui" -o "$work/ui_switchesform.py" || fail "pyuic6 cannot compile the form"
+    (cd "$work" && QT_QPA_PLATFORM=offscreen "$python" -c '
+import sys
+from PyQt6.QtWidgets import QApplication, QWidget
+import duoflip
+from ui_switchesform import Ui_SwitchesForm
+app = QApplication([])
+window = QWidget()
+Ui_SwitchesForm().setupUi(window)
+names = sorted((s.objectName(), type(s).__name__) for s in window.findChildren(duoflip.TCustomDuoflip))
+sys.exit(0 if names == [("muteSwitch", "TRoundDuoflip"), ("wifiSwitch", "TDuoflip")] else f"pyuic6 code made {names}")
+') || fail "the code pyuic6 wrote does not make the form's switches"
   fi
 
   apt-get purge -y -qq -o DPkg::Lock::Timeout=600 "${packages[@]}" >"$work/apt.log" 2>&1 ||

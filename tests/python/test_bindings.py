@@ -10,7 +10,7 @@ import unittest
 
 from PyQt6 import sip
 from PyQt6.QtCore import QCoreApplication, QEvent, QPoint, QSize, Qt, QtMsgType, pyqtSlot, qInstallMessageHandler
-from PyQt6.QtGui import QColor, QPalette
+from PyQt6.QtGui import QColor, QPalette, qRgb
 from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QApplication, QCheckBox, QHBoxLayout, QSizePolicy, QWidget
 
@@ -340,6 +340,53 @@ class TestColourRoles(unittest.TestCase):
                     self.assertEqual(getattr(switch, name)(), QColor(7, 8, 9))
                     self.assertEqual(len(warnings), 1)
                     self.assertIn(setter(switch, name).__name__, warnings[0])
+
+
+class TestColourValues(unittest.TestCase):
+    """What every colour setter takes, as Qt's own setters of a QColor do, and what it refuses:
+    a colour the switches cannot paint as given (ValueError) and what is no colour (TypeError),
+    either leaving the colour as it was."""
+    RED = QColor(255, 0, 0)
+    TAKEN = [
+        ("a QColor", QColor("red")),
+        ("a Qt.GlobalColor", Qt.GlobalColor.red),
+        ("an int 0xRRGGBB", 0xFF0000),
+        ("qRgb()'s int", qRgb(255, 0, 0)),
+    ]
+    REFUSED = [
+        ("an int below 0", -1, ValueError),
+        ("an int of a system colour", -2147483633, ValueError),
+        ("an int beyond 32 bits", 1 << 40, ValueError),
+        ("an int with alpha", 0x800A141E, ValueError),
+        ("a QColor with alpha", QColor("#800a141e"), ValueError),
+        ("transparent", Qt.GlobalColor.transparent, ValueError),
+        ("an invalid QColor", QColor(), ValueError),
+        ("a colour name", "red", TypeError),
+        ("None", None, TypeError),
+        ("a bool", True, TypeError),
+        ("another enum", QPalette.ColorGroup.Active, TypeError),
+    ]
+
+    def test_every_setter_takes_a_colour_in_each_form(self):
+        for cls, name in TestColourRoles.COLOURS:
+            for form, value in self.TAKEN:
+                with self.subTest(cls=cls.__name__, colour=name, form=form):
+                    switch = cls()
+                    setter(switch, name)(value)
+                    self.assertEqual(getattr(switch, name)(), self.RED)
+
+    def test_every_setter_refuses_what_it_cannot_paint(self):
+        before = QColor(1, 2, 3)
+        for cls, name in TestColourRoles.COLOURS:
+            for form, value, error in self.REFUSED:
+                with self.subTest(cls=cls.__name__, colour=name, form=form):
+                    switch = cls()
+                    set_colour = setter(switch, name)
+                    set_colour(before)
+                    with self.assertRaises(error) as raised:
+                        set_colour(value)
+                    self.assertIn(set_colour.__name__, str(raised.exception))
+                    self.assertEqual(getattr(switch, name)(), before)
 
 
 class TestOwnership(unittest.TestCase):

@@ -35,10 +35,13 @@ const QMap<QString, TExpected>& Expected()
     return Kinds;
 }
 
-// What domXml() says of the new switch: its class and name, and each property as text.
+// What domXml() says of the new switch: its class and name, and each property as text; and
+// of its class (the custom widget entry it gives the form): the property editor's tool tips.
 struct TNewSwitch {
     QString Class, Name;
     QMap<QString, QString> Properties;
+    QString ToolTipsClass;
+    QMap<QString, QString> ToolTips;
 };
 
 TNewSwitch ParseDomXml(const QString& Xml)
@@ -59,6 +62,11 @@ TNewSwitch ParseDomXml(const QString& Xml)
             Property = Reader.attributes().value("name").toString();
         } else if (Name == QLatin1String("string") || Name == QLatin1String("bool") || Name == QLatin1String("number")) {
             New.Properties[Property] = Reader.readElementText();
+        } else if (Name == QLatin1String("class")) {
+            New.ToolTipsClass = Reader.readElementText();
+        } else if (Name == QLatin1String("tooltip")) {
+            const QString Of = Reader.attributes().value("name").toString();
+            New.ToolTips[Of] = Reader.readElementText();
         } else if (Name == QLatin1String("x") || Name == QLatin1String("y") || Name == QLatin1String("width")
                    || Name == QLatin1String("height")) {
             Rect << Reader.readElementText();
@@ -162,6 +170,20 @@ private slots:
         QCOMPARE(New.Properties.value("geometry"), QStringLiteral("0 0 %1 %2").arg(Made->width()).arg(Made->height()));
         QCOMPARE(New.Properties.value("onText"), Made->onText());
         QCOMPARE(New.Properties.value("offText"), Made->offText());
+    }
+
+    // The property editor tells why the radius may show no rounding: the glass draws square
+    // corners. Nothing else needs a word beyond its name.
+    void radiusSaysGlassKeepsCornersSquare()
+    {
+        const TNewSwitch Square = ParseDomXml(FWidgets[QStringLiteral("Korvane_Duoflip::TDuoflip")]->domXml());
+        QCOMPARE(Square.ToolTipsClass, QStringLiteral("Korvane_Duoflip::TDuoflip"));
+        QCOMPARE(Square.ToolTips.keys(), QStringList{QStringLiteral("radius")});
+        const QString Said = Square.ToolTips.value(QStringLiteral("radius"));
+        QVERIFY2(Said.contains(QLatin1String("glassEffect")) && Said.contains(QLatin1String("square")), qPrintable(Said));
+        const TNewSwitch Round = ParseDomXml(FWidgets[QStringLiteral("Korvane_Duoflip::TRoundDuoflip")]->domXml());
+        QVERIFY(Round.ToolTips.isEmpty());
+        QVERIFY(Round.ToolTipsClass.isEmpty());
     }
 
     void createsTheSwitch_data() { describesEachSwitch_data(); }
