@@ -172,10 +172,14 @@ private slots:
         // A tool writing back what it read leaves the system colour; another colour replaces it.
         S->Widget().setProperty("onColor", Shown);
         QCOMPARE(S->OnColor(), clBtnFace);
-        S->Widget().setProperty("onColor", QColor(1, 2, 3, 100));
+        S->Widget().setProperty("onColor", QColor(1, 2, 3));
         QCOMPARE(S->OnColor(), 0x030201);
-        S->Widget().setProperty("onColor", QColor());
-        QCOMPARE(S->OnColor(), 0x030201);
+        // What the switch cannot paint as given leaves the colour as it was, and says so.
+        for (const QColor& Refused : {QColor(4, 5, 6, 100), QColor()}) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("setOnColor: .*stays as it was")));
+            S->Widget().setProperty("onColor", Refused);
+            QCOMPARE(S->OnColor(), 0x030201);
+        }
     }
 
     void toggledOncePerChange_data()
