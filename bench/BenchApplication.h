@@ -5,14 +5,11 @@
 #pragma once
 
 #include "Forms.h"
+#include "OffscreenLook.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QStyle>
-#include <QStyleFactory>
-#include <QWindow>
 
 namespace Bench {
 
@@ -22,8 +19,7 @@ inline int RunBenchmarks(int argc, char** argv)
     // Google Benchmark takes its flags first and leaves Qt the rest (e.g. -platform).
     benchmark::Initialize(&argc, argv);
     QApplication App(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    PinLook();
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
@@ -31,16 +27,11 @@ inline int RunBenchmarks(int argc, char** argv)
     return 0;
 }
 
-// Shows a form on the offscreen platform and lets the events of showing arrive: controls get
-// their first size and position (and so their slider rectangle and font) only then.
+// Shows a form on the offscreen platform and lets the events of showing arrive.
 inline void ShowAndSettle(Platform::TForm& Form)
 {
     Form.Show();
-    QElapsedTimer Clock;
-    Clock.start();
-    while (Clock.elapsed() < 5000 && !(Form.windowHandle() && Form.windowHandle()->isExposed()))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QCoreApplication::processEvents();
+    WaitUntilExposed(Form);
 }
 
 } // namespace Bench

@@ -16,7 +16,6 @@ TCustomDuoflipPrivate::TCustomDuoflipPrivate(TCustomDuoflip& Widget)
     : TCustomControl(Widget)
     , FQ(Widget)
     , FPicture(std::make_unique<TPictureCache>())
-    , FPictureKey(std::make_unique<TPictureKey>())
 {
     SetControlStyle({csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
     SetWidth(75);
@@ -59,9 +58,12 @@ void TCustomDuoflipPrivate::UpdateSliderRect()
         SetRect(FSliderRect, Split, 0, Width(), Height());
 }
 
-void TCustomDuoflipPrivate::LookChanged()
+void TCustomDuoflipPrivate::LookChanged(std::size_t Before)
 {
-    ++FLookChanges;
+    Q_ASSERT_X(LookSignature() != Before, "TCustomDuoflipPrivate::LookChanged",
+               "a field written through the setter helpers is missing from AddLookToKey");
+    (void)Before;
+    FCaptionMeasure.Width = -1;
     UpdateSliderRect();
     Invalidate();
 }

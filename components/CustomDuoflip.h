@@ -70,6 +70,14 @@ public:
     bool draggable() const;
     void setDraggable(bool on);
 
+    // The pictures the switches keep, so that a repaint that changes nothing a switch shows
+    // is a copy, are the process's: one picture for switches that show the same over the same
+    // pixels, all of them within this many kilobytes (4096 unless set), the least recently
+    // used leaving first. A switch whose picture has left draws it again when it next paints.
+    // 0 keeps none; a negative limit is refused with a warning and the limit stays.
+    static int pictureCacheLimit();
+    static void setPictureCacheLimit(int kilobytes);
+
     // The size the switch asks of a layout: its default height, and a width that holds the
     // wider caption beside the knob. It never asks for less.
     QSize sizeHint() const override;

@@ -22,7 +22,7 @@ TKnobMotion::TKnobMotion(TCustomDuoflipPrivate& Switch)
               Place = Value;
               Switch.Invalidate();
           },
-          // Home: the still picture again, and nothing of the way is kept.
+          // Home: the still picture again; the track stays in the store like any picture.
           [&Switch] { Switch.StopKnob(); })
 {
 }
@@ -126,8 +126,6 @@ void TCustomDuoflipPrivate::StopKnob()
         return;
     FMotion->Slide.Stop();
     const bool WasMoving = std::exchange(FMotion->Moving, false);
-    FMotion->Track.Clear();
-    FMotion->OtherTrack.Clear();
     if (WasMoving)
         Invalidate();
 }

@@ -14,27 +14,98 @@
 #include <QStyle>
 
 #include <cmath>
+#include <typeinfo>
 
 namespace Korvane_Duoflip {
 
 using namespace Platform;
 
-void TCustomDuoflipPrivate::BuildPictureKey(TPictureKey& Key, bool MarkOnTop) const
+namespace {
+
+// The key a paint builds, one for every switch: switches paint one at a time on the GUI
+// thread, and a paint reads its key only until it ends. A switch keeps none of its own.
+TPictureKey& ScratchKey()
 {
-    // What the drawing reads of the control. The state, colours, texts and the concrete
-    // switches' own look change only through the setter helpers, which count every change;
-    // the slider rectangle follows from them, the size and the direction.
+    static TPictureKey Key;
+    return Key;
+}
+
+} // namespace
+
+void TCustomDuoflipPrivate::AddLookToKey(TPictureKey& Key) const
+{
+    // The kind: two kinds draw the same fields differently.
+    Key.Add(typeid(*this).hash_code());
+    Key.Add(FChecked).Add(FOnColor).Add(FOffColor).Add(FSliderColor).Add(FEmbossedText);
+    Key.Add(FOnText).Add(FOffText);
+}
+
+std::size_t TCustomDuoflipPrivate::LookSignature() const
+{
+#ifdef QT_NO_DEBUG
+    return 0;
+#else
+    TPictureKey Look;
+    AddLookToKey(Look);
+    return Look.Hash();
+#endif
+}
+
+void TCustomDuoflipPrivate::BuildPictureKey(TPictureKey& Key, bool MarkOnTop, TPicturePart Part) const
+{
+    // What the drawing reads of the control: its look, then its size, hover, enabled state,
+    // focus, caption and direction; the slider rectangle follows from them.
+    Key.Add(Part);
+    AddLookToKey(Key);
     Key.Add(Width()).Add(Height()).Add(FMouseHover).Add(Enabled()).Add(Widget().isEnabled());
     Key.Add(MarkOnTop).Add(!MarkOnTop && Focused());
-    Key.Add(FLookChanges).Add(Text()).Add(Widget().layoutDirection());
+    Key.Add(Text()).Add(Widget().layoutDirection());
     // The caption's font, its colour included.
     const TFont& F = Font();
     Key.Add(F.Name()).Add(F.Style().Bits()).Add(F.Color()).Add(F.Charset()).Add(F.Height());
-    // The style and the palettes: the themed drawing and the system colours come from them.
-    // The device's scale and what lies under the switch the picture cache adds itself.
+    // The style and the application's palette: the themed drawing and the system colours
+    // come from them. Of the widget's own palette the drawing meets only what its painter
+    // starts with, the pen and the background; by their colours, not by the palette's
+    // identity, which differs from widget to widget and would keep switches that look alike
+    // from sharing their picture. The device's scale and what lies under the switch the
+    // picture cache adds itself.
     const TCustomStyleServices& Styles = StyleServices();
     Key.Add(reinterpret_cast<std::intptr_t>(Widget().style())).Add(Styles.Available()).Add(Styles.Enabled());
-    Key.Add(Widget().palette().cacheKey()).Add(QGuiApplication::palette().cacheKey());
+    const QPalette& Own = Widget().palette();
+    const QBrush& Background = Own.brush(Widget().backgroundRole());
+    Key.Add(quint64(Own.color(Widget().foregroundRole()).rgba64())).Add(quint64(Background.color().rgba64())).Add(Background.style());
+    Key.Add(QGuiApplication::palette().cacheKey());
+}
+
+void TCustomDuoflipPrivate::TakeCaptionFontOf(const TCustomDuoflipPrivate& Look)
+{
+    const TFont& From = Look.Font();
+    TFont& Own = Font();
+    if (Own.Name() == From.Name() && Own.Style().Bits() == From.Style().Bits() && Own.Color() == From.Color()
+        && Own.Charset() == From.Charset())
+        return;
+    Own.Assign(From);
+    Own.SetSize(CaptionFontSize(Height()));
+}
+
+void TCustomDuoflipPrivate::ShowCellState(bool Checked)
+{
+    if (FChecked == Checked)
+        return;
+    FChecked = Checked;
+    UpdateText();
+    UpdateSliderRect();
+}
+
+void TCustomDuoflipPrivate::BuildDetachedKey(TPictureKey& Key) const
+{
+    BuildPictureKey(Key, false, TPicturePart::Detached);
+}
+
+void TCustomDuoflipPrivate::PaintDetached(QPainter& Painter)
+{
+    TCanvas Canvas(Painter);
+    TCustomControl::PaintWindow(Canvas);
 }
 
 void TCustomDuoflipPrivate::PaintWindow(TCanvas& ACanvas)
@@ -44,9 +115,10 @@ void TCustomDuoflipPrivate::PaintWindow(TCanvas& ACanvas)
         return;
     }
     const bool MarkOnTop = FocusMarkOnTop();
-    FPictureKey->Clear();
-    BuildPictureKey(*FPictureKey, MarkOnTop);
-    const bool Copied = FPicture->Paint(ACanvas.Painter(), Width(), Height(), *FPictureKey, [&](QPainter& Painter) {
+    TPictureKey& Key = ScratchKey();
+    Key.Clear();
+    BuildPictureKey(Key, MarkOnTop, TPicturePart::Still);
+    const bool Copied = FPicture->Paint(ACanvas.Painter(), Width(), Height(), Key, [&](QPainter& Painter) {
         const QScopedValueRollback<bool> Leaving(FLeavingOutFocusMark, MarkOnTop);
         TCanvas PictureCanvas(Painter);
         TCustomControl::PaintWindow(PictureCanvas);
@@ -64,7 +136,7 @@ void TCustomDuoflipPrivate::PaintMotionFrame(TCanvas& ACanvas)
     // The track: the switch in its state without knob and focus mark, the same in every
     // frame of the way.
     M.Key.Clear();
-    BuildPictureKey(M.Key, true);
+    BuildPictureKey(M.Key, true, TPicturePart::Track);
     const bool Copied = M.Track.Paint(ACanvas.Painter(), Width(), Height(), M.Key, [this](QPainter& Painter) {
         TCanvas TrackCanvas(Painter);
         TCustomControl::PaintWindow(TrackCanvas);
@@ -76,8 +148,8 @@ void TCustomDuoflipPrivate::PaintMotionFrame(TCanvas& ACanvas)
     const double Near = std::abs((KnobOnRight() ? 1.0 : 0.0) - M.Place);
     if (BodyBlendsWithKnob() && Near > 0) {
         M.Key.Clear();
-        BuildPictureKey(M.Key, true);
-        M.OtherTrack.Paint(ACanvas.Painter(), Width(), Height(), M.Key, Near, [this](QPainter& Painter) {
+        BuildPictureKey(M.Key, true, TPicturePart::OtherTrack);
+        PaintPictureLayer(ACanvas.Painter(), Width(), Height(), M.Key, Near, [this](QPainter& Painter) {
             TCanvas OtherCanvas(Painter);
             PaintInOtherState(OtherCanvas);
         });
@@ -109,7 +181,7 @@ void TCustomDuoflipPrivate::BuildShownKey(TPictureKey& Key) const
 {
     // The focus is in the picture or drawn over it; either way the screen shows it.
     const bool MarkOnTop = FocusMarkOnTop();
-    BuildPictureKey(Key, MarkOnTop);
+    BuildPictureKey(Key, MarkOnTop, TPicturePart::Still);
     Key.Add(Focused());
 }
 
@@ -120,18 +192,21 @@ void TCustomDuoflipPrivate::PaintedOnScreen(bool Whole)
         FShownKey.reset();
         return;
     }
+    TPictureKey& Shown = ScratchKey();
+    Shown.Clear();
+    BuildShownKey(Shown);
+    // A copy takes just the room the key needs.
     if (!FShownKey)
-        FShownKey = std::make_unique<TPictureKey>();
-    FShownKey->Clear();
-    BuildShownKey(*FShownKey);
+        FShownKey = std::make_unique<TPictureKey>(Shown);
+    else
+        *FShownKey = Shown;
 }
 
 bool TCustomDuoflipPrivate::PictureCurrent() const
 {
     if (!FShownKey || KnobMoving())
         return false;
-    // The scratch key of PaintWindow, rebuilt there at every paint.
-    TPictureKey& Now = *FPictureKey;
+    TPictureKey& Now = ScratchKey();
     Now.Clear();
     BuildShownKey(Now);
     return Now == *FShownKey;

@@ -13,8 +13,11 @@
 #include <QColor>
 #include <QSize>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+
+class QPainter;
 
 namespace Platform {
 class TPictureCache;
@@ -114,6 +117,17 @@ public:
     }
     std::optional<TColor> RoleColor(const char* Setter, QPalette::ColorRole Role) const;
 
+    // The switch as a cell of an item view shows it (TDuoflipDelegate, which sets up one
+    // hidden switch, its stamp, as each cell it paints): the caption's font of Look (its
+    // family, style and colour; the size follows this switch's height); the row's state,
+    // shown without telling anyone (no toggled, nothing for assistive technology: the stamp
+    // is no switch of the host's); the key of the picture; the picture, drawn on
+    // transparency without focus or hover, which a cell has not.
+    void TakeCaptionFontOf(const TCustomDuoflipPrivate& Look);
+    void ShowCellState(bool Checked);
+    void BuildDetachedKey(Platform::TPictureKey& Key) const;
+    void PaintDetached(QPainter& Painter);
+
     // Binds the switch to Widget, which owns it.
     explicit TCustomDuoflipPrivate(TCustomDuoflip& Widget);
 
@@ -203,24 +217,33 @@ protected:
     virtual void PaintMovingKnob(double Place) { (void)Place; }
     virtual bool BodyBlendsWithKnob() const { return false; }
 
+    // Adds to Key every field of the look that the setter helpers below store, and the kind
+    // of switch: with the rest of what the drawing reads (BuildPictureKey) it decides the
+    // picture, so switches with equal keys share one kept picture. A kind with look fields of
+    // its own adds them after the inherited ones.
+    virtual void AddLookToKey(Platform::TPictureKey& Key) const;
+
     // The setter convention of the switches: an equal value changes nothing; otherwise store
-    // it, recompute the slider rectangle and repaint. True when the value changed.
+    // it, recompute the slider rectangle and repaint. True when the value changed. Every field
+    // stored so is part of the look (AddLookToKey), which debug builds check at each write.
     template <typename T>
     bool SetLookField(T& Field, const T& Value)
     {
+        const std::size_t Before = LookSignature();
         if (!Platform::StoreChanged(Field, Value))
             return false;
-        LookChanged();
+        LookChanged(Before);
         return true;
     }
     // The same for the state and the two texts, which also decide the caption.
     template <typename T>
     bool SetCaptionField(T& Field, const T& Value)
     {
+        const std::size_t Before = LookSignature();
         if (!Platform::StoreChanged(Field, Value))
             return false;
         UpdateText();
-        LookChanged();
+        LookChanged(Before);
         return true;
     }
 
@@ -246,31 +269,43 @@ private:
     int SliderSplit() const;
 
     // After a write through the setter helpers: the slider rectangle follows, the picture is
-    // drawn anew.
-    void LookChanged();
+    // drawn anew. Before is the look's signature before the write.
+    void LookChanged(std::size_t Before);
+    // In debug builds a hash of AddLookToKey's key, so that a write through the helpers that
+    // leaves the look's key as it was (a field missing from AddLookToKey, whose switches would
+    // share a picture they do not show alike) asserts; 0 elsewhere.
+    std::size_t LookSignature() const;
+    // The pictures a switch keeps: the still one, and while the knob moves the track (no knob)
+    // and the other state's track; and a view's cell, drawn on transparency (Detached).
+    enum class TPicturePart { Still, Track, OtherTrack, Detached };
     // Everything the picture is drawn from, into Key; the focus only when the picture holds
     // its mark.
-    void BuildPictureKey(Platform::TPictureKey& Key, bool MarkOnTop) const;
+    void BuildPictureKey(Platform::TPictureKey& Key, bool MarkOnTop, TPicturePart Part) const;
     // Everything the screen's picture is drawn from: the picture's key, the focus with it.
     void BuildShownKey(Platform::TPictureKey& Key) const;
 
-    // Counts the writes of fields that go through the setter helpers above, the concrete
-    // switches' own look fields included, so that the picture's key covers each of them.
-    std::uint64_t FLookChanges = 0;
     std::unique_ptr<Platform::TPictureCache> FPicture;
-    std::unique_ptr<Platform::TPictureKey> FPictureKey;
     // What the last paint into the window's back buffer drew, when it drew the whole switch;
     // null while the screen may show something else.
     std::unique_ptr<Platform::TPictureKey> FShownKey;
     // While the kept picture of a kind whose focus mark lies on top is drawn.
     bool FLeavingOutFocusMark = false;
+    // The last measure of the wider caption with the font it was measured in: a layout asks
+    // for the size hint again and again, and every measure shapes both texts. A write of a
+    // text goes through the setter helpers, whose LookChanged forgets the measure.
+    struct TCaptionMeasure {
+        String FontName;
+        std::uint32_t FontStyle = 0;
+        int Width = -1;
+    };
+    mutable TCaptionMeasure FCaptionMeasure;
 
     // Motion (CustomDuoflipMotion.cpp). The moving knob's state and pictures exist only while
     // Animated or Draggable is on.
     TKnobMotion& Motion();
     // Sends the knob from From to its state's end: sliding while Animated, else at once.
     void SendKnobHome(double From);
-    // Puts the knob at its state's end at once and forgets the pictures of its way.
+    // Puts the knob at its state's end at once.
     void StopKnob();
     // A left press on the knob of a draggable switch: at its release it flips, or leaves the
     // switch on the side the drag took the knob to; a cancel puts the knob back instead.

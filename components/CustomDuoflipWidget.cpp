@@ -3,6 +3,8 @@
 // switch it shows. The state's own rules stay in CustomDuoflip.cpp.
 #include "CustomDuoflipPrivate.h"
 
+#include "PictureStore.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -15,11 +17,18 @@ using namespace Platform;
 
 int TCustomDuoflipPrivate::WidestCaptionWidth() const
 {
+    // What the measure reads besides the texts: the font's family and style (its size is the
+    // hint's own).
+    TCaptionMeasure& Last = FCaptionMeasure;
+    const TFont& F = Font();
+    if (Last.Width >= 0 && Last.FontName == F.Name() && Last.FontStyle == F.Style().Bits())
+        return Last.Width;
     // The font's size follows the height; the hint measures at the size its height gives.
     TFont CaptionFont;
-    CaptionFont.Assign(Font());
+    CaptionFont.Assign(F);
     CaptionFont.SetSize(CaptionFontSize(HintHeight));
-    return std::max(TextWidth(CaptionFont, FOnText), TextWidth(CaptionFont, FOffText));
+    Last = {F.Name(), F.Style().Bits(), std::max(TextWidth(CaptionFont, FOnText), TextWidth(CaptionFont, FOffText))};
+    return Last.Width;
 }
 
 std::int64_t TCustomDuoflipPrivate::HintWidth(int CaptionWidth) const
@@ -101,6 +110,21 @@ bool TCustomDuoflip::animated() const { return d->Animated(); }
 void TCustomDuoflip::setAnimated(bool on) { d->SetAnimated(on); }
 bool TCustomDuoflip::draggable() const { return d->Draggable(); }
 void TCustomDuoflip::setDraggable(bool on) { d->SetDraggable(on); }
+
+int TCustomDuoflip::pictureCacheLimit()
+{
+    return int(TPictureStore::Instance().Limit() / 1024);
+}
+
+void TCustomDuoflip::setPictureCacheLimit(int kilobytes)
+{
+    if (kilobytes < 0) {
+        qWarning("TCustomDuoflip::setPictureCacheLimit: a limit of %d KB is below nothing; the limit stays %d KB",
+                 kilobytes, pictureCacheLimit());
+        return;
+    }
+    TPictureStore::Instance().SetLimit(qsizetype(kilobytes) * 1024);
+}
 
 QSize TCustomDuoflip::sizeHint() const
 {

@@ -1,6 +1,7 @@
 #include "DuoflipPrivate.h"
 
 #include "DuoflipGeometry.h"
+#include "PictureKey.h"
 #include "StyleServices.h"
 
 #include <algorithm>
@@ -28,6 +29,12 @@ void TDuoflipPrivate::SetGlassEffect(bool Value) { SetLookField(FGlass, Value); 
 void TDuoflipPrivate::SetShadow(bool Value) { SetLookField(FShadow, Value); }
 void TDuoflipPrivate::SetRadius(std::uint8_t Value) { SetLookField(FRadius, Value); }
 void TDuoflipPrivate::SetGlassColor(TColor Value) { SetLookField(FGlassColor, Value); }
+
+void TDuoflipPrivate::AddLookToKey(TPictureKey& Key) const
+{
+    TCustomDuoflipPrivate::AddLookToKey(Key);
+    Key.Add(FUseThemes).Add(FGlass).Add(FShadow).Add(FRadius).Add(FGlassColor);
+}
 
 TDuoflipPrivate* TDuoflipPrivate::Create(QWidget* Owner)
 {

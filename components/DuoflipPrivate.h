@@ -40,6 +40,7 @@ protected:
     void PaintMovingKnob(double Place) override;
     // Wide enough that the caption, centred where the geometry centres it, keeps its room.
     std::int64_t HintWidth(int CaptionWidth) const override;
+    void AddLookToKey(Platform::TPictureKey& Key) const override;
 
 private:
     // Whether the active style draws the switch instead of the plain canvas operations.

@@ -27,10 +27,10 @@ public:
     int PressX = 0;
     double PressPlace = 0;
 
-    // A frame's parts: the track (the switch without its knob) kept as the still picture is,
-    // and the other state's track that fades in over it where the body colour follows the knob.
+    // A frame's parts: the track (the switch without its knob), kept as the still picture is,
+    // and the key of it and of the other state's track that fades in over it where the body
+    // colour follows the knob.
     Platform::TPictureCache Track;
-    Platform::TPictureLayer OtherTrack;
     Platform::TPictureKey Key;
 };
 

@@ -1,6 +1,7 @@
 #include "RoundDuoflipPrivate.h"
 
 #include "GraphUtil.h"
+#include "PictureKey.h"
 #include "RoundBody.h"
 #include "WideRect.h"
 
@@ -44,6 +45,12 @@ void TRoundDuoflipPrivate::SetSliderWidth(std::uint32_t Value)
     // The knob's width is part of the size the switch asks of a layout.
     if (SetLookField(FSliderWidth, Value))
         Widget().updateGeometry();
+}
+
+void TRoundDuoflipPrivate::AddLookToKey(TPictureKey& Key) const
+{
+    TCustomDuoflipPrivate::AddLookToKey(Key);
+    Key.Add(FDisColor).Add(FSliderWidth);
 }
 
 TRoundDuoflipPrivate* TRoundDuoflipPrivate::Create(QWidget* Owner)

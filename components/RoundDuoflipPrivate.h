@@ -39,6 +39,7 @@ protected:
     std::int64_t KnobTravel() const override;
     // The caption beside a knob as wide as it is drawn at the hint's height.
     std::int64_t HintWidth(int CaptionWidth) const override;
+    void AddLookToKey(Platform::TPictureKey& Key) const override;
 
 private:
     // The body's and the knob's colours: the state's, or the disabled ones.

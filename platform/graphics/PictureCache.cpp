@@ -1,10 +1,12 @@
 #include "PictureCache.h"
 
+#include "PictureStore.h"
+
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 
-#include <bit>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -65,6 +67,14 @@ bool SamePixels(const QImage& Image, const QRect& Place, const QImage& Backdrop)
     return true;
 }
 
+// Whether Kept was drawn over exactly the pixels that lie at Place now.
+bool DrawnOver(const TKeptPicture& Kept, const QImage& Target, const QRect& Place)
+{
+    if (Kept.Transparent || Kept.Picture.size() != Place.size())
+        return false;
+    return Kept.Backdrop.isNull() ? EveryRowIs(Target, Place, Kept.BackdropRow) : SamePixels(Target, Place, Kept.Backdrop);
+}
+
 // A painter on the picture that starts as the control's painter started: the widget's pen,
 // brush and font, so a drawing that relies on them draws the same.
 void TakeState(QPainter& To, const QPainter& From)
@@ -86,6 +96,25 @@ void TakeResolution(QImage& Picture, const QPainter& Painter)
     Picture.setDotsPerMeterY(qRound(Painter.device()->logicalDpiY() * InchesPerMeter));
 }
 
+// The image a picture is drawn on before it is kept: one for the process, reused while the
+// size and pixel format stay, because an image keeps the paint engine drawing on it set up
+// for as long as it lives, and a kept picture needs none. A copy of it is kept; a drawing
+// inside a drawing (none draws so) gets an image of its own. Let go with the application,
+// before the paint engine's fonts and caches are.
+QImage& DrawingBoard(const QSize& Size, QImage::Format Format, QImage& Own)
+{
+    static QImage Board;
+    static const bool LetGo = [] {
+        qAddPostRoutine([] { Board = QImage(); });
+        return true;
+    }();
+    (void)LetGo;
+    QImage& Image = Board.paintingActive() ? Own : Board;
+    if (Image.size() != Size || Image.format() != Format)
+        Image = QImage(Size, Format);
+    return Image;
+}
+
 // Draws on Picture at Scale with a painter that starts as Painter did.
 void DrawInto(QImage& Picture, double Scale, const QPainter& Painter, const TPictureCache::TDraw& Draw)
 {
@@ -98,44 +127,11 @@ void DrawInto(QImage& Picture, double Scale, const QPainter& Painter, const TPic
 
 } // namespace
 
-// ---- TPictureKey ----
-
-void TPictureKey::Clear()
-{
-    FNumbers.clear();
-    FTexts.clear();
-}
-
-TPictureKey& TPictureKey::AddNumber(std::int64_t Value)
-{
-    FNumbers.push_back(Value);
-    return *this;
-}
-
-TPictureKey& TPictureKey::Add(double Value)
-{
-    return AddNumber(std::bit_cast<std::int64_t>(Value));
-}
-
-TPictureKey& TPictureKey::Add(const String& Value)
-{
-    FTexts.push_back(Value);
-    return *this;
-}
-
 // ---- TPictureCache ----
 
 void TPictureCache::SetCaching(bool Value)
 {
     Caching = Value;
-}
-
-void TPictureCache::Clear()
-{
-    FValid = false;
-    FPicture = QImage();
-    FBackdrop = QImage();
-    FBackdropRow.clear();
 }
 
 bool TPictureCache::Paint(QPainter& Painter, int Width, int Height, TPictureKey& Key, const TDraw& Draw)
@@ -153,59 +149,77 @@ bool TPictureCache::Paint(QPainter& Painter, int Width, int Height, TPictureKey&
     const std::optional<QRect> Place = PlaceOnDevice(Painter, Target, Width, Height);
     if (!Place || !ReachesAll(Painter, *Place))
         return false;
+    TPictureStore& Store = TPictureStore::Instance();
+    // A picture takes at least its own pixels: with no room for those, nothing is read or
+    // copied in vain.
+    if (!Store.Fits(static_cast<qsizetype>(Place->width()) * Place->height() * qsizetype(sizeof(QRgb))))
+        return false;
 
     // The device's side of the picture: its scale, pixel format and resolution, which the
     // drawing's anti-aliasing and text depend on.
     const double Scale = Painter.deviceTransform().m11();
     Key.Add(Scale).Add(Target.format()).Add(Painter.device()->logicalDpiX()).Add(Painter.device()->logicalDpiY());
 
-    const bool Kept = FValid && Key == FKey
-                      && (FBackdrop.isNull() ? EveryRowIs(Target, *Place, FBackdropRow)
-                                             : SamePixels(Target, *Place, FBackdrop));
+    const TKeptPicture* Kept = Store.Find(Key, [&](const TKeptPicture& K) { return DrawnOver(K, Target, *Place); });
     if (!Kept) {
-        FValid = false;
-        FPicture = Target.copy(*Place);
-        FBackdropRow.assign(static_cast<std::size_t>(Place->width()), FPicture.pixel(0, 0));
-        const bool Uniform = EveryRowIs(FPicture, FPicture.rect(), FBackdropRow);
-        FBackdrop = Uniform ? QImage() : FPicture.copy();
-        DrawInto(FPicture, Scale, Painter, Draw);
-        std::swap(FKey, Key);
-        FValid = true;
+        // Drawn onto what lies under the control.
+        QImage Own;
+        QImage& Board = DrawingBoard(Place->size(), Target.format(), Own);
+        const auto RowBytes = static_cast<std::size_t>(Place->width()) * sizeof(QRgb);
+        for (int Y = 0; Y < Place->height(); ++Y)
+            std::memcpy(Board.scanLine(Y), RowOf(Target, *Place, Y), RowBytes);
+        TKeptPicture New;
+        New.BackdropRow.assign(static_cast<std::size_t>(Place->width()), Board.pixel(0, 0));
+        if (!EveryRowIs(Board, Board.rect(), New.BackdropRow))
+            New.Backdrop = Board.copy();
+        if (!Store.Fits(New.Bytes() + Board.sizeInBytes()))
+            return false;
+        // The key as it is now: the drawing may build keys of its own.
+        const TPictureKey KeptKey = Key;
+        DrawInto(Board, Scale, Painter, Draw);
+        New.Picture = Board.copy();
+        Kept = &Store.Keep(KeptKey, std::move(New));
         ++FRedraws;
     }
 
     // Every pixel of the picture replaces the device's: it already holds what lay under it.
     Painter.setCompositionMode(QPainter::CompositionMode_Source);
-    Painter.drawImage(QPointF(0, 0), FPicture);
+    Painter.drawImage(QPointF(0, 0), Kept->Picture);
     Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return true;
 }
 
-// ---- TPictureLayer ----
+// ---- layers ----
 
-void TPictureLayer::Clear()
+QImage TransparentPicture(QPainter& Painter, int Width, int Height, TPictureKey& Key, const TPictureCache::TDraw& Draw)
 {
-    FValid = false;
-    FPicture = QImage();
-}
-
-void TPictureLayer::Paint(QPainter& Painter, int Width, int Height, TPictureKey& Key, double Opacity,
-                          const TPictureCache::TDraw& Draw)
-{
+    if (Width <= 0 || Height <= 0)
+        return QImage();
     // The scale of the device the paint really lands on: a widget rendered into an image
     // paints on the image.
     const double Scale = Painter.paintEngine()->paintDevice()->devicePixelRatio();
     Key.Add(Scale).Add(Painter.device()->logicalDpiX()).Add(Painter.device()->logicalDpiY());
-    if (!FValid || Key != FKey) {
-        FPicture = QImage(qCeil(Width * Scale), qCeil(Height * Scale), QImage::Format_ARGB32_Premultiplied);
-        FPicture.fill(Qt::transparent);
-        DrawInto(FPicture, Scale, Painter, Draw);
-        std::swap(FKey, Key);
-        FValid = true;
-    }
+    TPictureStore& Store = TPictureStore::Instance();
+    if (const TKeptPicture* Kept = Store.Find(Key, [](const TKeptPicture& K) { return K.Transparent; }))
+        return Kept->Picture;
+    TKeptPicture Drawn;
+    Drawn.Transparent = true;
+    Drawn.Picture = QImage(qCeil(Width * Scale), qCeil(Height * Scale), QImage::Format_ARGB32_Premultiplied);
+    Drawn.Picture.fill(Qt::transparent);
+    DrawInto(Drawn.Picture, Scale, Painter, Draw);
+    // One beyond the limit is laid once and let go.
+    if (!Store.Fits(Drawn.Bytes()))
+        return Drawn.Picture;
+    return Store.Keep(Key, std::move(Drawn)).Picture;
+}
+
+void PaintPictureLayer(QPainter& Painter, int Width, int Height, TPictureKey& Key, double Opacity,
+                       const TPictureCache::TDraw& Draw)
+{
+    const QImage Picture = TransparentPicture(Painter, Width, Height, Key, Draw);
     const double Before = Painter.opacity();
     Painter.setOpacity(Before * Opacity);
-    Painter.drawImage(QPointF(0, 0), FPicture);
+    Painter.drawImage(QPointF(0, 0), Picture);
     Painter.setOpacity(Before);
 }
 

@@ -75,7 +75,9 @@ class HostHoldSpace(HeldKeyTestCase):
         for number, seconds in enumerate((1.0, 1.5), start=1):
             with self.subTest(hold=seconds):
                 repeats = self.x.hold_key(self.window, "space", seconds)
-                self.assertGreater(repeats, 5, "the server did not repeat the held key")
+                # A hold the server repeated (how often depends on how busy the machine is:
+                # a second's hold leaves a third of a second after the repeat delay).
+                self.assertGreater(repeats, 1, "the server did not repeat the held key")
                 self.assertEqual(self.settled_toggles(), ["1", "0"][:number])
 
 

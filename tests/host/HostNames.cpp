@@ -84,6 +84,8 @@ QList<QWidget*> SwitchesBesideOwnNames(QWidget& Parent)
     Round->setSliderWidth(17);
     Round->setDraggable(true);
     Round->toggle();
+    // The kept pictures' limit is the process's, the same for every switch.
+    TCustomDuoflip::setPictureCacheLimit(TCustomDuoflip::pictureCacheLimit());
     return {Square, Round};
 }
 

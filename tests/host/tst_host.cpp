@@ -440,6 +440,47 @@ private slots:
         QCOMPARE(Round->minimumSizeHint(), Round->sizeHint());
     }
 
+    // The pictures the switches keep are held within a limit the host sets, in kilobytes as
+    // Qt's pixmap cache's; below it, or with none kept, the switches look exactly as they do
+    // with room for all, and a limit below nothing is refused with a warning that names the
+    // setter.
+    void pictureCacheLimitIsTheHosts()
+    {
+        const int Default = TCustomDuoflip::pictureCacheLimit();
+        const auto Restore = qScopeGuard([Default] { TCustomDuoflip::setPictureCacheLimit(Default); });
+        QCOMPARE(Default, 4096);
+        QWidget Window;
+        auto* Layout = new QVBoxLayout(&Window);
+        for (int Row = 0; Row < 4; ++Row) {
+            auto* Square = new TDuoflip;
+            Square->setOnText(QStringLiteral("On %1").arg(Row));
+            Square->setChecked(Row % 2 == 1);
+            Layout->addWidget(Square);
+            Layout->addWidget(new TRoundDuoflip);
+        }
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        const auto Picture = [&Window] {
+            QImage Image(Window.size(), QImage::Format_ARGB32_Premultiplied);
+            Image.fill(Qt::white);
+            Window.render(&Image);
+            return Image;
+        };
+        const QImage Kept = Picture();
+        QCOMPARE(Picture(), Kept);
+        TCustomDuoflip::setPictureCacheLimit(0);
+        QCOMPARE(TCustomDuoflip::pictureCacheLimit(), 0);
+        QCOMPARE(Picture(), Kept);
+        // Room for a picture or two: the switches take it from each other.
+        TCustomDuoflip::setPictureCacheLimit(16);
+        QCOMPARE(Picture(), Kept);
+        QCOMPARE(Picture(), Kept);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("setPictureCacheLimit")));
+        TCustomDuoflip::setPictureCacheLimit(-1);
+        QCOMPARE(TCustomDuoflip::pictureCacheLimit(), 16);
+    }
+
     // A colour given as a palette role shows the role's colour of the application's palette,
     // after every change of it; a role no colour follows changes nothing and says so.
     void colourRoleFollowsThePalette()

@@ -10,9 +10,9 @@ import unittest
 
 from PyQt6 import sip
 from PyQt6.QtCore import QCoreApplication, QEvent, QPoint, QSize, Qt, QtMsgType, pyqtSlot, qInstallMessageHandler
-from PyQt6.QtGui import QColor, QPalette, qRgb
+from PyQt6.QtGui import QColor, QPalette, QStandardItem, QStandardItemModel, qRgb
 from PyQt6.QtTest import QTest
-from PyQt6.QtWidgets import QApplication, QCheckBox, QHBoxLayout, QSizePolicy, QWidget
+from PyQt6.QtWidgets import QApplication, QCheckBox, QHBoxLayout, QSizePolicy, QTableView, QWidget
 
 import duoflip
 
@@ -96,11 +96,21 @@ class Window(QWidget):
 class TestModule(unittest.TestCase):
     def test_the_module_offers_the_qt_face_only(self):
         public = {name for name in vars(duoflip) if not name.startswith("_")}
-        self.assertEqual(public, {"TCustomDuoflip", "TDuoflip", "TRoundDuoflip", "DUOFLIP_VERSION_STRING"})
+        self.assertEqual(public, {"TCustomDuoflip", "TDuoflip", "TRoundDuoflip", "TDuoflipDelegate",
+                                  "DUOFLIP_VERSION_STRING"})
         # Qt spells its members in lower camel case; a capital would be one of the framework's.
-        for cls in (duoflip.TCustomDuoflip, *SWITCHES):
+        for cls in (duoflip.TCustomDuoflip, *SWITCHES, duoflip.TDuoflipDelegate):
             with self.subTest(cls=cls.__name__):
                 self.assertEqual([name for name in vars(cls) if name[0].isupper()], [])
+
+    def test_the_picture_cache_limit_is_the_programs(self):
+        default = duoflip.TCustomDuoflip.pictureCacheLimit()
+        try:
+            duoflip.TDuoflip.setPictureCacheLimit(64)
+            self.assertEqual(duoflip.TRoundDuoflip.pictureCacheLimit(), 64)
+        finally:
+            duoflip.TCustomDuoflip.setPictureCacheLimit(default)
+        self.assertEqual(duoflip.TCustomDuoflip.pictureCacheLimit(), default)
 
     def test_the_base_cannot_be_made(self):
         class Own(duoflip.TCustomDuoflip):
@@ -428,6 +438,56 @@ class TestOwnership(unittest.TestCase):
         sip.delete(window)
         self.assertFalse(sip.isdeleted(switch))
         self.assertTrue(sip.ispyowned(switch))
+
+
+class TestDelegate(unittest.TestCase):
+    """The switches in a QTableView through TDuoflipDelegate: the cells show the look, a press
+    on a row's knob flips it through the model, and the look, made for the delegate alone,
+    lives as long as the delegate."""
+
+    def setUp(self):
+        self.model = QStandardItemModel(3, 2)
+        for row in range(3):
+            self.model.setItem(row, 0, QStandardItem(f"setting {row}"))
+            item = QStandardItem()
+            item.setCheckable(True)
+            item.setCheckState(Qt.CheckState.Checked if row == 0 else Qt.CheckState.Unchecked)
+            self.model.setItem(row, 1, item)
+        self.view = QTableView()
+        self.view.setModel(self.model)
+        self.delegate = duoflip.TDuoflipDelegate(duoflip.TRoundDuoflip(), self.view)
+        self.delegate.look().setOnColor(QColor(0, 200, 0))
+        self.view.setItemDelegateForColumn(1, self.delegate)
+        self.view.resizeColumnsToContents()
+        self.view.resizeRowsToContents()
+        self.view.show()
+        self.assertTrue(QTest.qWaitForWindowExposed(self.view))
+
+    def tearDown(self):
+        self.view.deleteLater()
+        drain_deletes()
+
+    def test_the_look_lives_with_the_delegate(self):
+        gc.collect()
+        self.assertIsInstance(self.delegate.look(), duoflip.TRoundDuoflip)
+        self.assertEqual(self.delegate.look().onColor(), QColor(0, 200, 0))
+
+    def test_cells_show_the_look_and_a_press_flips_the_row(self):
+        cell = self.view.visualRect(self.model.index(0, 1))
+        self.assertEqual(cell.size(), self.delegate.look().sizeHint())
+        shown = self.view.viewport().grab(cell).toImage()
+        green = sum(1 for x in range(shown.width()) for y in range(shown.height())
+                    if shown.pixelColor(x, y) == QColor(0, 200, 0))
+        self.assertGreater(green, 100)
+        # An off knob lies on the left.
+        off = self.view.visualRect(self.model.index(1, 1))
+        QTest.mouseClick(self.view.viewport(), Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier,
+                         QPoint(off.left() + off.width() // 4, off.center().y()))
+        self.assertEqual(self.model.item(1, 1).checkState(), Qt.CheckState.Checked)
+        # On, the knob lies on the right: the same press lands beside it and changes nothing.
+        QTest.mouseClick(self.view.viewport(), Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier,
+                         QPoint(off.left() + off.width() // 4, off.center().y()))
+        self.assertEqual(self.model.item(1, 1).checkState(), Qt.CheckState.Checked)
 
 
 class Counting(duoflip.TDuoflip):

@@ -2,6 +2,7 @@
 // driven through real Qt input on the offscreen platform.
 #include "CustomDuoflipPrivate.h"
 #include "Forms.h"
+#include "PictureStore.h"
 #include "SwitchProbe.h"
 #include "TestSupport.h"
 
@@ -134,6 +135,10 @@ const TShiftState Left{ssLeft};
 class TestCustomDuoflip : public QObject {
     Q_OBJECT
 private slots:
+    // The kept pictures are the process's: a switch of a case would copy a picture an
+    // earlier case drew where the case counts its drawings.
+    void init() { TPictureStore::Instance().Clear(); }
+
     void constructionDefaults()
     {
         const TestSupport::TScopedSwitch<TCustomDuoflipPrivate> ScopedS;

@@ -1,13 +1,20 @@
 // The switches' kept pictures: a change of any input of a picture draws it again, exactly as
-// a direct paint draws it, and a repaint that changes nothing a switch shows copies it.
+// a direct paint draws it, and a repaint that changes nothing a switch shows copies it. The
+// pictures live in the process's one store, within its limit, shared by switches that show
+// the same over the same pixels.
+#include "DuoflipDelegate.h"
 #include "DuoflipPrivate.h"
 #include "PictureCache.h"
+#include "PictureStore.h"
 #include "RepaintBatch.h"
 #include "RoundDuoflipPrivate.h"
 #include "StyleServices.h"
 #include "TestSupport.h"
 
+#include <QListView>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -35,6 +42,8 @@ struct TSwitches {
     TDuoflipPrivate* Themed = TDuoflipPrivate::Create(Form.get());
     TRoundDuoflipPrivate* Round = TRoundDuoflipPrivate::Create(Form.get());
     TRoundDuoflipPrivate* DisabledRound = TRoundDuoflipPrivate::Create(Form.get());
+    // Made and placed like the classic switch, below it.
+    TDuoflipPrivate* Twin = TDuoflipPrivate::Create(Form.get());
     TPlainControl* Other = new TPlainControl(Form.get());
 
     TSwitches()
@@ -56,6 +65,8 @@ struct TSwitches {
         Place(Round, 170);
         // Clear of the round switch, whose focus ring would otherwise change what lies under it.
         Place(DisabledRound, 245);
+        Twin->SetParent(Form.get());
+        Twin->SetBounds(10, 60, 75, 25);
         Themed->SetUseThemes(true);
         DisabledRound->SetEnabled(false);
         TestSupport::ShowWithFocusOn(*Form, *Other);
@@ -106,8 +117,16 @@ Q_DECLARE_METATYPE(Change)
 class TestPictureCache : public QObject {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        // Every case starts with an empty store: a picture kept by an earlier case would be
+        // copied where the case expects a drawing.
+        TPictureStore::Instance().Clear();
+    }
+
     void cleanup()
     {
+        TPictureStore::Instance().SetLimit(TPictureStore::DefaultLimit);
         TPictureCache::SetCaching(true);
         TStyleManager::SetSystemStylesEnabled(true);
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -315,6 +334,139 @@ private slots:
         QCOMPARE(TPictureProbe::Redraws(*S.Classic), Before);
         QCOMPARE(Image.pixelColor(60, 20), QColor(Qt::blue));
         QCOMPARE(Image.copy(0, 0, 40, 100), S.RenderDirect().copy(0, 0, 40, 100));
+    }
+    void switchesThatShowTheSameShareOnePicture_data()
+    {
+        QTest::addColumn<Change>("Apply");
+        QTest::addColumn<bool>("Shared");
+        QTest::newRow("the same look") << Change([](TSwitches&) {}) << true;
+        QTest::newRow("another state") << Change([](TSwitches& S) { S.Twin->SetChecked(true); }) << false;
+        QTest::newRow("another colour") << Change([](TSwitches& S) { S.Twin->SetOnColor(clRed); }) << false;
+        QTest::newRow("its own kind's look") << Change([](TSwitches& S) { S.Twin->SetShadow(false); }) << false;
+        QTest::newRow("other pixels beneath") << Change([](TSwitches& S) { S.Patch->setGeometry(20, 62, 12, 12); }) << false;
+    }
+
+    void switchesThatShowTheSameShareOnePicture()
+    {
+        // The twin is made like the classic switch and placed below it, over the same white.
+        QFETCH(Change, Apply);
+        QFETCH(bool, Shared);
+        TSwitches S;
+        Apply(S);
+        QCoreApplication::processEvents();
+        TPictureStore::Instance().Clear();
+        const int Before = TPictureProbe::Redraws(*S.Twin);
+        const QImage Kept = S.Render();
+        // A switch whose picture is another's copies it; any difference draws one of its own,
+        // and either way the form is what a direct paint shows.
+        QCOMPARE(TPictureProbe::Redraws(*S.Twin) - Before, Shared ? 0 : 1);
+        QCOMPARE(TestSupport::DifferenceBounds(Kept, S.RenderDirect()), QRect());
+    }
+
+    void theLeastRecentlyUsedPictureLeavesFirst()
+    {
+        // Room for two pictures of 10 x 10 pixels, not three.
+        TPictureStore& Store = TPictureStore::Instance();
+        const auto Picture = [] {
+            TKeptPicture P;
+            P.Picture = QImage(10, 10, QImage::Format_RGB32);
+            return P;
+        };
+        Store.SetLimit(2 * Picture().Bytes() + Picture().Bytes() / 2);
+        const auto KeyOf = [](int Name) {
+            TPictureKey Key;
+            Key.Add(Name);
+            return Key;
+        };
+        const auto Any = [](const TKeptPicture&) { return true; };
+        Store.Keep(KeyOf(1), Picture());
+        Store.Keep(KeyOf(2), Picture());
+        QVERIFY(Store.Find(KeyOf(1), Any)); // 2 is now the least recently used
+        Store.Keep(KeyOf(3), Picture());
+        QVERIFY(Store.Find(KeyOf(1), Any));
+        QVERIFY(!Store.Find(KeyOf(2), Any));
+        QVERIFY(Store.Find(KeyOf(3), Any));
+        QCOMPARE(Store.Count(), std::size_t(2));
+        QCOMPARE(Store.Size(), 2 * Picture().Bytes());
+        // A lower limit lets the least recently used go at once.
+        Store.SetLimit(Picture().Bytes());
+        QCOMPARE(Store.Count(), std::size_t(1));
+        QVERIFY(Store.Find(KeyOf(3), Any));
+    }
+
+    void aSwitchWhosePictureLeftDrawsItAgain()
+    {
+        // Room for one switch's picture: the classic and the round switch take it from each
+        // other at every paint, and each draws its own again, as a direct paint does.
+        TSwitches S;
+        // The classic switch's twin would keep its picture for it.
+        S.Twin->Widget().hide();
+        S.Render();
+        TPictureStore& Store = TPictureStore::Instance();
+        // The switches are of one size over one colour, so their pictures take the same room.
+        const qsizetype One = Store.Size() / qsizetype(Store.Count());
+        Store.SetLimit(One);
+        const int Classic = TPictureProbe::Redraws(*S.Classic);
+        const int Round = TPictureProbe::Redraws(*S.Round);
+        for (int Paint = 0; Paint < 2; ++Paint)
+            QCOMPARE(TestSupport::DifferenceBounds(S.Render(), S.RenderDirect()), QRect());
+        QCOMPARE(TPictureProbe::Redraws(*S.Classic) - Classic, 2);
+        QCOMPARE(TPictureProbe::Redraws(*S.Round) - Round, 2);
+        QCOMPARE(Store.Count(), std::size_t(1));
+    }
+
+    void aLimitOfNothingKeepsNothing()
+    {
+        // Every paint draws directly; the screen's record of what it was given still spares
+        // a focus move the switches it leaves as they were.
+        TPictureStore::Instance().SetLimit(0);
+        TSwitches S;
+        S.Form->repaint();
+        const int Before = TPictureProbe::Redraws(*S.Classic);
+        QCOMPARE(TestSupport::DifferenceBounds(S.Render(), S.RenderDirect()), QRect());
+        QCOMPARE(TestSupport::DifferenceBounds(S.Screen(), S.RenderDirect()), QRect());
+        QCOMPARE(TPictureStore::Instance().Count(), std::size_t(0));
+        QCOMPARE(TPictureProbe::Redraws(*S.Classic), Before);
+        QVERIFY(S.Classic->PictureCurrent());
+    }
+
+    void aLongListThroughTheDelegateKeepsAPictureForEachLook()
+    {
+        // A list scrolled through: the cells of one size show two pictures, on and off,
+        // whichever row they are, and the store keeps those two; with room for one, they take
+        // it from each other and every cell still shows its own.
+        QStandardItemModel Model;
+        for (int Row = 0; Row < 600; ++Row) {
+            auto* Item = new QStandardItem;
+            Item->setCheckable(true);
+            Item->setCheckState(Row % 3 ? Qt::Unchecked : Qt::Checked);
+            Model.appendRow(Item);
+        }
+        TRoundDuoflip Look;
+        QListView View;
+        View.setModel(&Model);
+        View.setItemDelegate(new TDuoflipDelegate(&Look, &View));
+        View.setUniformItemSizes(true);
+        View.resize(160, 300);
+        View.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&View));
+        TPictureStore& Store = TPictureStore::Instance();
+        Store.Clear();
+        QScrollBar& Bar = *View.verticalScrollBar();
+        const auto ScrollThrough = [&] {
+            for (int Step = 0; Step <= 8; ++Step) {
+                Bar.setValue(Bar.maximum() * Step / 8);
+                View.viewport()->repaint();
+            }
+        };
+        ScrollThrough();
+        QCOMPARE(Store.Count(), std::size_t(2));
+
+        const QImage Roomy = View.viewport()->grab().toImage();
+        Store.SetLimit(Store.Size() / 2);
+        ScrollThrough();
+        QCOMPARE(Store.Count(), std::size_t(1));
+        QCOMPARE(View.viewport()->grab().toImage(), Roomy);
     }
 };
 

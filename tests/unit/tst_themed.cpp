@@ -3,6 +3,7 @@
 // A recording style over Fusion shows the elements the switch chose; pictures are compared
 // only between renderings made here, never with stored images.
 #include "FormLoader.h"
+#include "PictureStore.h"
 #include "PublishedSwitches.h"
 #include "Forms.h"
 #include "StyleServices.h"
@@ -160,6 +161,10 @@ using Write = std::function<void(TDuoflipPrivate&)>;
 class TestThemed : public QObject {
     Q_OBJECT
 private slots:
+    // The kept pictures are the process's: a switch of a case would copy a picture an
+    // earlier case drew where the case records the style's drawing.
+    void init() { TPictureStore::Instance().Clear(); }
+
     // The body and the knob are push buttons of the style, chosen from the switch's state.
     void elements_data()
     {
@@ -391,6 +396,8 @@ private slots:
             QCOMPARE(Render(Themed), ClassicPicture);
             QVERIFY(Recorder.Bevels.empty());
         }
+        // Drawn by the style again, not copied: the store still holds the styled picture.
+        TPictureStore::Instance().Clear();
         QCOMPARE(Render(Themed), StyledPicture);
         QCOMPARE(Recorder.Bevels.size(), std::size_t(2));
     }
