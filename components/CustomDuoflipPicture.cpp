@@ -88,7 +88,7 @@ void TCustomDuoflipPrivate::TakeCaptionFontOf(const TCustomDuoflipPrivate& Look)
     Own.SetSize(CaptionFontSize(Height()));
 }
 
-void TCustomDuoflipPrivate::ShowCellState(bool Checked)
+void TCustomDuoflipPrivate::ShowStateQuietly(bool Checked)
 {
     if (FChecked == Checked)
         return;
@@ -162,11 +162,7 @@ void TCustomDuoflipPrivate::PaintInOtherState(TCanvas& ACanvas)
 {
     // The state, its caption and the knob's half as the other state has them, for this
     // drawing only; nothing is told of it.
-    const auto Flip = [this] {
-        FChecked = !FChecked;
-        UpdateText();
-        UpdateSliderRect();
-    };
+    const auto Flip = [this] { ShowStateQuietly(!FChecked); };
     Flip();
     try {
         TCustomControl::PaintWindow(ACanvas);

@@ -121,10 +121,11 @@ public:
     // hidden switch, its stamp, as each cell it paints): the caption's font of Look (its
     // family, style and colour; the size follows this switch's height); the row's state,
     // shown without telling anyone (no toggled, nothing for assistive technology: the stamp
-    // is no switch of the host's); the key of the picture; the picture, drawn on
-    // transparency without focus or hover, which a cell has not.
+    // is no switch of the host's, and the other state's track is drawn so); the key of the
+    // picture; the picture, drawn on transparency without focus or hover, which a cell has
+    // not.
     void TakeCaptionFontOf(const TCustomDuoflipPrivate& Look);
-    void ShowCellState(bool Checked);
+    void ShowStateQuietly(bool Checked);
     void BuildDetachedKey(Platform::TPictureKey& Key) const;
     void PaintDetached(QPainter& Painter);
 

@@ -150,7 +150,7 @@ TCustomDuoflipPrivate* TDuoflipDelegatePrivate::StampFor(const QStyleOptionViewI
         QCoreApplication::sendEvent(&S, &Resized);
     }
     TCustomDuoflipPrivate& Private = TCustomDuoflipPrivate::Of(S);
-    Private.ShowCellState(Checked);
+    Private.ShowStateQuietly(Checked);
     return &Private;
 }
 
