@@ -30,6 +30,21 @@ TPictureKey& ScratchKey()
     return Key;
 }
 
+// The same for the drawing under the caption, built while the switch's own key is in use.
+TPictureKey& UnderCaptionKey()
+{
+    static TPictureKey Key;
+    return Key;
+}
+
+// The way to the pictures under the captions, one for all switches: they are shared by
+// switches with other captions, and a switch's own redraws count its own pictures only.
+TPictureCache& UnderCaptionPictures()
+{
+    static TPictureCache Pictures;
+    return Pictures;
+}
+
 } // namespace
 
 void TCustomDuoflipPrivate::AddLookToKey(TPictureKey& Key) const
@@ -37,7 +52,14 @@ void TCustomDuoflipPrivate::AddLookToKey(TPictureKey& Key) const
     // The kind: two kinds draw the same fields differently.
     Key.Add(typeid(*this).hash_code());
     Key.Add(FChecked).Add(FOnColor).Add(FOffColor).Add(FSliderColor).Add(FEmbossedText);
-    Key.Add(FOnText).Add(FOffText);
+}
+
+void TCustomDuoflipPrivate::AddCaptionToKey(TPictureKey& Key) const
+{
+    Key.Add(FOnText).Add(FOffText).Add(Text());
+    // The caption's font, its colour included.
+    const TFont& F = Font();
+    Key.Add(F.Name()).Add(F.Style().Bits()).Add(F.Color()).Add(F.Charset()).Add(F.Height());
 }
 
 std::size_t TCustomDuoflipPrivate::LookSignature() const
@@ -47,6 +69,7 @@ std::size_t TCustomDuoflipPrivate::LookSignature() const
 #else
     TPictureKey Look;
     AddLookToKey(Look);
+    AddCaptionToKey(Look);
     return Look.Hash();
 #endif
 }
@@ -54,15 +77,14 @@ std::size_t TCustomDuoflipPrivate::LookSignature() const
 void TCustomDuoflipPrivate::BuildPictureKey(TPictureKey& Key, bool MarkOnTop, TPicturePart Part) const
 {
     // What the drawing reads of the control: its look, then its size, hover, enabled state,
-    // focus, caption and direction; the slider rectangle follows from them.
+    // focus, direction and caption; the slider rectangle follows from them.
     Key.Add(Part);
     AddLookToKey(Key);
     Key.Add(Width()).Add(Height()).Add(FMouseHover).Add(Enabled()).Add(Widget().isEnabled());
     Key.Add(MarkOnTop).Add(!MarkOnTop && Focused());
-    Key.Add(Text()).Add(Widget().layoutDirection());
-    // The caption's font, its colour included.
-    const TFont& F = Font();
-    Key.Add(F.Name()).Add(F.Style().Bits()).Add(F.Color()).Add(F.Charset()).Add(F.Height());
+    Key.Add(Widget().layoutDirection());
+    if (Part != TPicturePart::UnderCaption)
+        AddCaptionToKey(Key);
     // The style and the application's palette: the themed drawing and the system colours
     // come from them. Of the widget's own palette the drawing meets only what its painter
     // starts with, the pen and the background; by their colours, not by the palette's
@@ -127,6 +149,25 @@ void TCustomDuoflipPrivate::PaintWindow(TCanvas& ACanvas)
         TCustomControl::PaintWindow(ACanvas);
     else if (MarkOnTop && Focused())
         PaintOn(ACanvas, [this] { PaintFocusMark(); });
+}
+
+void TCustomDuoflipPrivate::PaintUnderCaption(const std::function<void()>& Stage)
+{
+    TCanvas& Own = Canvas();
+    TPictureKey& Key = UnderCaptionKey();
+    Key.Clear();
+    // Which picture this lies in decides whether the knob and the focus mark are drawn.
+    BuildPictureKey(Key, FocusMarkOnTop(), TPicturePart::UnderCaption);
+    Key.Add(KnobInPicture()).Add(FocusMarkInPicture());
+    const bool Copied = UnderCaptionPictures().Paint(Own.Painter(), Width(), Height(), Key, [&](QPainter& Painter) {
+        TCanvas Layer(Painter);
+        Layer.Pen() = Own.Pen();
+        Layer.Brush() = Own.Brush();
+        Layer.Font().Assign(Own.Font());
+        PaintOn(Layer, Stage);
+    });
+    if (!Copied)
+        Stage();
 }
 
 void TCustomDuoflipPrivate::PaintMotionFrame(TCanvas& ACanvas)

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -195,6 +196,12 @@ protected:
     // The emboss of the plain drawings: the font colour shaded, so that dark fonts get a white
     // emboss and light ones a grey one.
     TColor EmbossShade() const;
+    // Runs Stage, the drawing under the caption, as a picture of its own kept like the
+    // switch's: switches that differ in their captions alone (a long list of them) share it,
+    // so each draws only its caption. Stage starts on a canvas with this canvas's pen, brush
+    // and font; what it leaves on its canvas does not come back, so the stages after it set
+    // what they draw with.
+    void PaintUnderCaption(const std::function<void()>& Stage);
 
     // The focus mark. A kind whose mark is the last thing drawn, over the finished switch,
     // says so with FocusMarkOnTop and draws it in PaintFocusMark; its kept picture leaves the
@@ -218,10 +225,10 @@ protected:
     virtual void PaintMovingKnob(double Place) { (void)Place; }
     virtual bool BodyBlendsWithKnob() const { return false; }
 
-    // Adds to Key every field of the look that the setter helpers below store, and the kind
-    // of switch: with the rest of what the drawing reads (BuildPictureKey) it decides the
-    // picture, so switches with equal keys share one kept picture. A kind with look fields of
-    // its own adds them after the inherited ones.
+    // Adds to Key every field of the look that the setter helpers below store but the two
+    // texts (AddCaptionToKey), and the kind of switch: with the rest of what the drawing
+    // reads (BuildPictureKey) it decides the picture, so switches with equal keys share one
+    // kept picture. A kind with look fields of its own adds them after the inherited ones.
     virtual void AddLookToKey(Platform::TPictureKey& Key) const;
 
     // The setter convention of the switches: an equal value changes nothing; otherwise store
@@ -272,15 +279,19 @@ private:
     // After a write through the setter helpers: the slider rectangle follows, the picture is
     // drawn anew. Before is the look's signature before the write.
     void LookChanged(std::size_t Before);
-    // In debug builds a hash of AddLookToKey's key, so that a write through the helpers that
+    // The caption's side of the key: both texts (the other state's track shows the other),
+    // the caption and its font.
+    void AddCaptionToKey(Platform::TPictureKey& Key) const;
+    // In debug builds a hash of AddLookToKey's and AddCaptionToKey's key, so that a write through the helpers that
     // leaves the look's key as it was (a field missing from AddLookToKey, whose switches would
     // share a picture they do not show alike) asserts; 0 elsewhere.
     std::size_t LookSignature() const;
     // The pictures a switch keeps: the still one, and while the knob moves the track (no knob)
-    // and the other state's track; and a view's cell, drawn on transparency (Detached).
-    enum class TPicturePart { Still, Track, OtherTrack, Detached };
+    // and the other state's track; a view's cell, drawn on transparency (Detached); and
+    // within each, the drawing under the caption (UnderCaption).
+    enum class TPicturePart { Still, Track, OtherTrack, Detached, UnderCaption };
     // Everything the picture is drawn from, into Key; the focus only when the picture holds
-    // its mark.
+    // its mark; the caption for every part but UnderCaption.
     void BuildPictureKey(Platform::TPictureKey& Key, bool MarkOnTop, TPicturePart Part) const;
     // Everything the screen's picture is drawn from: the picture's key, the focus with it.
     void BuildShownKey(Platform::TPictureKey& Key) const;

@@ -27,26 +27,31 @@ void PaintGlassOver(TCanvas& Canvas, const TRect& R, TColor GlassColor, TColor B
 
 void TDuoflipPrivate::PaintClassic(const TDuoflipGeometry& G)
 {
-    TCanvas& C = Canvas();
     const bool IsEnabled = EffectivelyEnabled();
 
-    // Shadow: the button-shadow outline round a face-coloured fill, mostly hidden by the body.
-    if (G.ShadowShown) {
-        C.Pen().Color = clBtnShadow;
-        C.Brush() = {clBtnFace, bsSolid};
-        RoundRect(C, G.Shadow, G.Corner);
-    }
+    // Shadow, body and its glass: the same under every caption.
+    PaintUnderCaption([&] {
+        TCanvas& C = Canvas();
 
-    // Body: the state's colour in a grey outline; while disabled, the face colour in a silver
-    // one.
-    const TColor BodyColor = FChecked ? FOnColor : FOffColor;
-    C.Pen().Color = IsEnabled ? clGray : clSilver;
-    C.Brush() = {IsEnabled ? BodyColor : clBtnFace, bsSolid};
-    RoundRect(C, G.Body, G.Corner);
+        // Shadow: the button-shadow outline round a face-coloured fill, mostly hidden by the
+        // body.
+        if (G.ShadowShown) {
+            C.Pen().Color = clBtnShadow;
+            C.Brush() = {clBtnFace, bsSolid};
+            RoundRect(C, G.Shadow, G.Corner);
+        }
 
-    // Body glass: from the glass colour down to the body's own.
-    if (G.GlassShown)
-        PaintGlassOver(C, G.BodyGlass, FGlassColor, BodyColor);
+        // Body: the state's colour in a grey outline; while disabled, the face colour in a
+        // silver one.
+        const TColor BodyColor = FChecked ? FOnColor : FOffColor;
+        C.Pen().Color = IsEnabled ? clGray : clSilver;
+        C.Brush() = {IsEnabled ? BodyColor : clBtnFace, bsSolid};
+        RoundRect(C, G.Body, G.Corner);
+
+        // Body glass: from the glass colour down to the body's own.
+        if (G.GlassShown)
+            PaintGlassOver(C, G.BodyGlass, FGlassColor, BodyColor);
+    });
 
     // Caption: over the body, beside the knob, with the emboss in the shaded font colour.
     PaintCaption(G.Caption, EmbossShade());

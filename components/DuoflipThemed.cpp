@@ -12,15 +12,17 @@ using namespace Platform;
 
 void TDuoflipPrivate::PaintThemed(const TDuoflipGeometry& G)
 {
-    TCustomStyleServices& Style = StyleServices();
-    TCanvas& C = Canvas();
     const bool IsEnabled = EffectivelyEnabled();
 
-    // Body: a push button over the whole client area, pressed while the switch is on.
-    const TThemedButton BodyButton = !IsEnabled ? tbPushButtonDisabled
-                                   : FChecked   ? tbPushButtonPressed
-                                                : tbPushButtonNormal;
-    Style.DrawElement(C.Handle(), Style.GetElementDetails(BodyButton), G.Body);
+    // Body: a push button over the whole client area, pressed while the switch is on; the
+    // same under every caption.
+    PaintUnderCaption([&] {
+        TCustomStyleServices& Style = StyleServices();
+        const TThemedButton BodyButton = !IsEnabled ? tbPushButtonDisabled
+                                       : FChecked   ? tbPushButtonPressed
+                                                    : tbPushButtonNormal;
+        Style.DrawElement(Canvas().Handle(), Style.GetElementDetails(BodyButton), G.Body);
+    });
 
     // Caption: the emboss is white on a push button, whatever the font's colour.
     PaintCaption(G.Caption, clWhite);

@@ -90,13 +90,17 @@ void TRoundDuoflipPrivate::Paint()
 {
     const TRoundColors C = Colors();
 
-    // Body and knob.
+    // Body and knob: the same under every caption.
     const TRect R = BodyRect();
-    // Painting never changes the stored width; the body routine raises a copy.
-    std::uint32_t SW = FSliderWidth;
-    PaintRoundBody(Canvas(), R, SW, C.Body, C.Knob, KnobOnRight(), KnobInPicture());
+    PaintUnderCaption([&] {
+        // Painting never changes the stored width; the body routine raises a copy.
+        std::uint32_t SW = FSliderWidth;
+        PaintRoundBody(Canvas(), R, SW, C.Body, C.Knob, KnobOnRight(), KnobInPicture());
+    });
 
-    // Caption: in the body beside the knob, with the emboss in the shaded font colour.
+    // Caption: in the body beside the knob as wide as the body routine draws it, with the
+    // emboss in the shaded font colour.
+    const std::uint32_t SW = RoundBodyGeometry(R, FSliderWidth, 0.0).SW;
     PaintCaption(CaptionRect(R, SW, KnobOnRight()), EmbossShade());
 
     // Focus mark: last, over everything else.

@@ -52,12 +52,14 @@ void TCustomControl::PaintWindow(TCanvas& ACanvas)
 
 void TCustomControl::PaintOn(TCanvas& ACanvas, const std::function<void()>& Stage)
 {
-    // The canvas lives only for this paint; the pointer must not outlive it, also when
-    // the stage raises an error.
+    // The canvas lives only for this stage; the pointer must not outlive it, also when the
+    // stage raises an error. A stage run inside another (drawn on a picture of its own)
+    // hands the outer stage its canvas back.
     struct Reset {
         TCanvas*& Ref;
-        ~Reset() { Ref = nullptr; }
-    } Guard{FCanvas};
+        TCanvas* Before;
+        ~Reset() { Ref = Before; }
+    } Guard{FCanvas, FCanvas};
     FCanvas = &ACanvas;
     Stage();
 }

@@ -470,7 +470,8 @@ protected:
 
     void PaintWindow(TCanvas& ACanvas) override;
     // Runs Stage with Canvas() being ACanvas, as PaintWindow runs Paint: for a control that
-    // draws one stage of itself apart from the rest.
+    // draws one stage of itself apart from the rest, also from within Paint; Canvas() is the
+    // outer canvas again afterwards.
     void PaintOn(TCanvas& ACanvas, const std::function<void()>& Stage);
 
 private:

@@ -98,8 +98,8 @@ void TakeResolution(QImage& Picture, const QPainter& Painter)
 
 // The image a picture is drawn on before it is kept: one for the process, reused while the
 // size and pixel format stay, because an image keeps the paint engine drawing on it set up
-// for as long as it lives, and a kept picture needs none. A copy of it is kept; a drawing
-// inside a drawing (none draws so) gets an image of its own. Let go with the application,
+// for as long as it lives, and a kept picture needs none. A copy of it is kept; a picture
+// drawn inside another's drawing (a layer of it kept on its own) gets an image of its own. Let go with the application,
 // before the paint engine's fonts and caches are.
 QImage& DrawingBoard(const QSize& Size, QImage::Format Format, QImage& Own)
 {

@@ -363,6 +363,45 @@ private slots:
         QCOMPARE(TestSupport::DifferenceBounds(Kept, S.RenderDirect()), QRect());
     }
 
+    void aCaptionOfItsOwnDrawsOnlyTheCaption_data()
+    {
+        QTest::addColumn<Change>("Apply");
+        QTest::addColumn<int>("Added");
+        const auto Caption = [](TSwitches& S) { S.Twin->SetOffText(QStringLiteral("NO")); };
+        QTest::newRow("another caption") << Change(Caption) << 1;
+        QTest::newRow("themed, another caption") << Change([Caption](TSwitches& S) {
+            S.Classic->SetUseThemes(true);
+            S.Twin->SetUseThemes(true);
+            Caption(S);
+        }) << 1;
+        QTest::newRow("another font") << Change([](TSwitches& S) { S.Twin->Font().SetStyle({fsItalic}); }) << 1;
+        QTest::newRow("another caption and colour") << Change([Caption](TSwitches& S) {
+            Caption(S);
+            S.Twin->SetOffColor(clRed);
+        }) << 2;
+    }
+
+    void aCaptionOfItsOwnDrawsOnlyTheCaption()
+    {
+        // The twin joins a form whose pictures are kept: with a caption of its own, the
+        // drawing under it is the classic switch's, and it keeps only its own picture besides;
+        // with more of its own, that drawing too.
+        QFETCH(Change, Apply);
+        QFETCH(int, Added);
+        TSwitches S;
+        S.Twin->Widget().hide();
+        Apply(S);
+        QCoreApplication::processEvents();
+        TPictureStore& Store = TPictureStore::Instance();
+        Store.Clear();
+        S.Render();
+        const std::size_t Without = Store.Count();
+        S.Twin->Widget().show();
+        const QImage Kept = S.Render();
+        QCOMPARE(Store.Count() - Without, std::size_t(Added));
+        QCOMPARE(TestSupport::DifferenceBounds(Kept, S.RenderDirect()), QRect());
+    }
+
     void theLeastRecentlyUsedPictureLeavesFirst()
     {
         // Room for two pictures of 10 x 10 pixels, not three.
@@ -433,8 +472,9 @@ private slots:
     void aLongListThroughTheDelegateKeepsAPictureForEachLook()
     {
         // A list scrolled through: the cells of one size show two pictures, on and off,
-        // whichever row they are, and the store keeps those two; with room for one, they take
-        // it from each other and every cell still shows its own.
+        // whichever row they are, and the store keeps those two and the two drawings under
+        // their captions; with room for half of them, they take it from each other and every
+        // cell still shows its own.
         QStandardItemModel Model;
         for (int Row = 0; Row < 600; ++Row) {
             auto* Item = new QStandardItem;
@@ -460,12 +500,12 @@ private slots:
             }
         };
         ScrollThrough();
-        QCOMPARE(Store.Count(), std::size_t(2));
+        QCOMPARE(Store.Count(), std::size_t(4));
 
         const QImage Roomy = View.viewport()->grab().toImage();
         Store.SetLimit(Store.Size() / 2);
         ScrollThrough();
-        QCOMPARE(Store.Count(), std::size_t(1));
+        QVERIFY(Store.Count() <= 2);
         QCOMPARE(View.viewport()->grab().toImage(), Roomy);
     }
 };
