@@ -159,13 +159,17 @@ void TCustomDuoflipPrivate::PaintUnderCaption(const std::function<void()>& Stage
     // Which picture this lies in decides whether the knob and the focus mark are drawn.
     BuildPictureKey(Key, FocusMarkOnTop(), TPicturePart::UnderCaption);
     Key.Add(KnobInPicture()).Add(FocusMarkInPicture());
-    const bool Copied = UnderCaptionPictures().Paint(Own.Painter(), Width(), Height(), Key, [&](QPainter& Painter) {
+    // Kept once a second switch draws the same: a switch alone in its look would only pay
+    // for the copy.
+    const auto DrawLayer = [&](QPainter& Painter) {
         TCanvas Layer(Painter);
         Layer.Pen() = Own.Pen();
         Layer.Brush() = Own.Brush();
         Layer.Font().Assign(Own.Font());
         PaintOn(Layer, Stage);
-    });
+    };
+    const bool Copied = UnderCaptionPictures().Paint(Own.Painter(), Width(), Height(), Key, DrawLayer,
+                                                     TPictureCache::TKeeping::WhenShared);
     if (!Copied)
         Stage();
 }

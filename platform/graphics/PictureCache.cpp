@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -96,20 +98,22 @@ void TakeResolution(QImage& Picture, const QPainter& Painter)
     Picture.setDotsPerMeterY(qRound(Painter.device()->logicalDpiY() * InchesPerMeter));
 }
 
-// The image a picture is drawn on before it is kept: one for the process, reused while the
-// size and pixel format stay, because an image keeps the paint engine drawing on it set up
-// for as long as it lives, and a kept picture needs none. A copy of it is kept; a picture
-// drawn inside another's drawing (a layer of it kept on its own) gets an image of its own. Let go with the application,
-// before the paint engine's fonts and caches are.
+// The images a picture is drawn on before it is kept: two for the process, a picture's and
+// that of a layer of it kept on its own and drawn inside its drawing, reused while the size
+// and pixel format stay, because an image keeps the paint engine drawing on it set up for as
+// long as it lives, and a kept picture needs none. A copy of it is kept; a drawing nested
+// deeper gets an image of its own. Let go with the application, before the paint engine's
+// fonts and caches are.
 QImage& DrawingBoard(const QSize& Size, QImage::Format Format, QImage& Own)
 {
-    static QImage Board;
+    static std::array<QImage, 2> Boards;
     static const bool LetGo = [] {
-        qAddPostRoutine([] { Board = QImage(); });
+        qAddPostRoutine([] { Boards = {}; });
         return true;
     }();
     (void)LetGo;
-    QImage& Image = Board.paintingActive() ? Own : Board;
+    const auto Free = std::find_if(Boards.begin(), Boards.end(), [](const QImage& B) { return !B.paintingActive(); });
+    QImage& Image = Free != Boards.end() ? *Free : Own;
     if (Image.size() != Size || Image.format() != Format)
         Image = QImage(Size, Format);
     return Image;
@@ -134,7 +138,8 @@ void TPictureCache::SetCaching(bool Value)
     Caching = Value;
 }
 
-bool TPictureCache::Paint(QPainter& Painter, int Width, int Height, TPictureKey& Key, const TDraw& Draw)
+bool TPictureCache::Paint(QPainter& Painter, int Width, int Height, TPictureKey& Key, const TDraw& Draw,
+                          TKeeping Keeping)
 {
     QPaintEngine* Engine = Painter.paintEngine();
     if (!Caching || !Engine || Engine->type() != QPaintEngine::Raster || Painter.opacity() != 1.0
@@ -162,6 +167,8 @@ bool TPictureCache::Paint(QPainter& Painter, int Width, int Height, TPictureKey&
 
     const TKeptPicture* Kept = Store.Find(Key, [&](const TKeptPicture& K) { return DrawnOver(K, Target, *Place); });
     if (!Kept) {
+        if (Keeping == TKeeping::WhenShared && !Store.AskedBefore(Key))
+            return false;
         // Drawn onto what lies under the control.
         QImage Own;
         QImage& Board = DrawingBoard(Place->size(), Target.format(), Own);

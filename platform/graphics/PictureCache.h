@@ -21,15 +21,19 @@ namespace Platform {
 class TPictureCache {
 public:
     using TDraw = std::function<void(QPainter& Painter)>;
+    // When a picture the store does not hold is kept: at once, or (a part of a picture, worth
+    // its copy only where several controls share it) once its key is asked for a second time.
+    enum class TKeeping { Always, WhenShared };
 
     // Puts the picture for Key on Painter's device at the painter's origin. The picture is
     // drawn anew with Draw (onto a copy of what lies under it, on a painter in Painter's
     // state) only when the store keeps none for the key over the same pixels. Returns false,
     // and paints nothing, where a picture cannot be kept: a device other than an image of
     // 32-bit pixels, a rotated or fractional placement, a paint that does not reach every
-    // pixel of the control (its old pixels would lie under the new picture), or a picture
-    // beyond the store's limit.
-    bool Paint(QPainter& Painter, int Width, int Height, TPictureKey& Key, const TDraw& Draw);
+    // pixel of the control (its old pixels would lie under the new picture), a picture
+    // beyond the store's limit, or one kept WhenShared whose key nobody asked for before.
+    bool Paint(QPainter& Painter, int Width, int Height, TPictureKey& Key, const TDraw& Draw,
+               TKeeping Keeping = TKeeping::Always);
     // How often this control's picture was drawn rather than copied.
     int Redraws() const { return FRedraws; }
 

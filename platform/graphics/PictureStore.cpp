@@ -29,6 +29,17 @@ const TKeptPicture& TPictureStore::Keep(const TPictureKey& Key, TKeptPicture Pic
     return Entry.Kept;
 }
 
+bool TPictureStore::AskedBefore(const TPictureKey& Key)
+{
+    const std::size_t Hash = Key.Hash();
+    const auto Asked = FAsks.begin() + std::ptrdiff_t(std::min(FAskCount, RememberedAsks));
+    if (std::find(FAsks.begin(), Asked, Hash) != Asked)
+        return true;
+    FAsks[FAskCount % RememberedAsks] = Hash;
+    ++FAskCount;
+    return false;
+}
+
 void TPictureStore::SetLimit(qsizetype Bytes)
 {
     FLimit = std::max<qsizetype>(Bytes, 0);
@@ -41,6 +52,7 @@ void TPictureStore::Clear()
     FIndex.clear();
     FEntries.clear();
     FSize = 0;
+    FAskCount = 0;
 }
 
 void TPictureStore::DropLeastRecentlyUsed()

@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <cstddef>
 #include <list>
 #include <unordered_map>
@@ -51,12 +52,20 @@ public:
     // until it fits; Picture must fit.
     const TKeptPicture& Keep(const TPictureKey& Key, TKeptPicture Picture);
 
+    // Whether a picture under Key's hash was asked for here before, among the last
+    // RememberedAsks asks; notes this ask. For pictures worth keeping only where several
+    // controls show them: the first control draws directly, the second keeps the picture for
+    // itself and the rest.
+    bool AskedBefore(const TPictureKey& Key);
+    static constexpr std::size_t RememberedAsks = 256;
+
     qsizetype Limit() const { return FLimit; }
     // Drops the least recently used pictures beyond the new limit; 0 keeps none.
     void SetLimit(qsizetype Bytes);
     // The bytes and the number of pictures kept now.
     qsizetype Size() const { return FSize; }
     std::size_t Count() const { return FEntries.size(); }
+    // Drops every picture and forgets every ask.
     void Clear();
 
 private:
@@ -74,6 +83,9 @@ private:
     std::unordered_multimap<std::size_t, TEntries::iterator> FIndex;
     qsizetype FSize = 0;
     qsizetype FLimit = DefaultLimit;
+    // The hashes of the last asks, the oldest replaced first.
+    std::array<std::size_t, RememberedAsks> FAsks{};
+    std::size_t FAskCount = 0;
 };
 
 template <typename TMatches>

@@ -363,29 +363,30 @@ private slots:
         QCOMPARE(TestSupport::DifferenceBounds(Kept, S.RenderDirect()), QRect());
     }
 
-    void aCaptionOfItsOwnDrawsOnlyTheCaption_data()
+    void aCaptionOfItsOwnSharesTheDrawingUnderIt_data()
     {
         QTest::addColumn<Change>("Apply");
         QTest::addColumn<int>("Added");
         const auto Caption = [](TSwitches& S) { S.Twin->SetOffText(QStringLiteral("NO")); };
-        QTest::newRow("another caption") << Change(Caption) << 1;
+        QTest::newRow("another caption") << Change(Caption) << 2;
+        // Under the themed switch's caption.
         QTest::newRow("themed, another caption") << Change([Caption](TSwitches& S) {
-            S.Classic->SetUseThemes(true);
             S.Twin->SetUseThemes(true);
             Caption(S);
-        }) << 1;
-        QTest::newRow("another font") << Change([](TSwitches& S) { S.Twin->Font().SetStyle({fsItalic}); }) << 1;
+        }) << 2;
+        QTest::newRow("another font") << Change([](TSwitches& S) { S.Twin->Font().SetStyle({fsItalic}); }) << 2;
         QTest::newRow("another caption and colour") << Change([Caption](TSwitches& S) {
             Caption(S);
             S.Twin->SetOffColor(clRed);
-        }) << 2;
+        }) << 1;
     }
 
-    void aCaptionOfItsOwnDrawsOnlyTheCaption()
+    void aCaptionOfItsOwnSharesTheDrawingUnderIt()
     {
-        // The twin joins a form whose pictures are kept: with a caption of its own, the
-        // drawing under it is the classic switch's, and it keeps only its own picture besides;
-        // with more of its own, that drawing too.
+        // The twin joins a form whose switches, each alone in its look, keep their pictures
+        // and nothing more. With a caption of its own, the drawing under it is the classic
+        // switch's, which is now kept for both besides the twin's picture; with more of its
+        // own, the twin keeps its picture alone.
         QFETCH(Change, Apply);
         QFETCH(int, Added);
         TSwitches S;
@@ -396,6 +397,7 @@ private slots:
         Store.Clear();
         S.Render();
         const std::size_t Without = Store.Count();
+        QCOMPARE(Without, std::size_t(4));
         S.Twin->Widget().show();
         const QImage Kept = S.Render();
         QCOMPARE(Store.Count() - Without, std::size_t(Added));
@@ -431,6 +433,25 @@ private slots:
         Store.SetLimit(Picture().Bytes());
         QCOMPARE(Store.Count(), std::size_t(1));
         QVERIFY(Store.Find(KeyOf(3), Any));
+    }
+
+    void theStoreRemembersTheLastAsksOnly()
+    {
+        TPictureStore& Store = TPictureStore::Instance();
+        const auto KeyOf = [](std::size_t Name) {
+            TPictureKey Key;
+            Key.Add(Name);
+            return Key;
+        };
+        QVERIFY(!Store.AskedBefore(KeyOf(0)));
+        QVERIFY(Store.AskedBefore(KeyOf(0)));
+        // As many other asks as it remembers push the first out; the later ones stay.
+        for (std::size_t Name = 1; Name <= TPictureStore::RememberedAsks; ++Name)
+            QVERIFY(!Store.AskedBefore(KeyOf(Name)));
+        QVERIFY(Store.AskedBefore(KeyOf(TPictureStore::RememberedAsks)));
+        QVERIFY(!Store.AskedBefore(KeyOf(0)));
+        Store.Clear();
+        QVERIFY(!Store.AskedBefore(KeyOf(TPictureStore::RememberedAsks)));
     }
 
     void aSwitchWhosePictureLeftDrawsItAgain()
@@ -472,9 +493,8 @@ private slots:
     void aLongListThroughTheDelegateKeepsAPictureForEachLook()
     {
         // A list scrolled through: the cells of one size show two pictures, on and off,
-        // whichever row they are, and the store keeps those two and the two drawings under
-        // their captions; with room for half of them, they take it from each other and every
-        // cell still shows its own.
+        // whichever row they are, and the store keeps those two; with room for one, they take
+        // it from each other and every cell still shows its own.
         QStandardItemModel Model;
         for (int Row = 0; Row < 600; ++Row) {
             auto* Item = new QStandardItem;
@@ -500,12 +520,12 @@ private slots:
             }
         };
         ScrollThrough();
-        QCOMPARE(Store.Count(), std::size_t(4));
+        QCOMPARE(Store.Count(), std::size_t(2));
 
         const QImage Roomy = View.viewport()->grab().toImage();
         Store.SetLimit(Store.Size() / 2);
         ScrollThrough();
-        QVERIFY(Store.Count() <= 2);
+        QCOMPARE(Store.Count(), std::size_t(1));
         QCOMPARE(View.viewport()->grab().toImage(), Roomy);
     }
 };
