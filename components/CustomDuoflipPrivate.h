@@ -198,9 +198,9 @@ protected:
     TColor EmbossShade() const;
     // Runs Stage, the drawing under the caption, as a picture of its own kept like the
     // switch's: switches that differ in their captions alone (a long list of them) share it,
-    // so each draws only its caption. Stage starts on a canvas with this canvas's pen, brush
-    // and font; what it leaves on its canvas does not come back, so the stages after it set
-    // what they draw with.
+    // so each draws only its caption. Drawn to be kept, Stage runs on a canvas of its own
+    // with this canvas's pen, brush and font, and what it leaves there does not come back:
+    // the stages after it set what they draw with.
     void PaintUnderCaption(const std::function<void()>& Stage);
 
     // The focus mark. A kind whose mark is the last thing drawn, over the finished switch,

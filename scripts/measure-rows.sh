@@ -4,8 +4,9 @@
 # through once, every kind in a process of its own on the offscreen platform, side by side in
 # one run. For each: the growth of the peak resident memory per row from just before the first
 # row is made, and the CPU time from the first row made to the last row painted (medians of
-# RUNS native runs, default 3), and the instructions of the same span counted by callgrind
-# (--toggle-collect=*CountedRows*), which repeat on a busy machine where times swing.
+# RUNS native runs, default 3, the kinds taking turns), and the instructions of the same span
+# counted by callgrind (--toggle-collect=*CountedRows*), which repeat on a busy machine where
+# times swing.
 # Then a list of LIST_ROWS checkable rows (default 200,000) in a QListView, through the
 # switches' delegate against the view's own check boxes, scrolled through once: the growth of
 # the peak resident memory while scrolling and in all (the model included), the CPU time and
@@ -49,12 +50,15 @@ def command(kind, rows):
     return [PROGRAM, kind, str(rows)] + ([LIMIT] if LIMIT and kind != "checkbox" else [])
 
 
-def native(kind, rows, *figures):
-    runs = []
+def native(kinds, rows, *figures):
+    # Run by run, every kind in turn: a swing of the shared machine's speed then falls on all
+    # kinds alike instead of on the one running at the time.
+    runs = {kind: [] for kind in kinds}
     for _ in range(RUNS):
-        out = subprocess.run(command(kind, rows), env=ENV, check=True, capture_output=True, text=True)
-        runs.append(json.loads(out.stdout))
-    return tuple(statistics.median(r[figure] for r in runs) for figure in figures)
+        for kind in kinds:
+            out = subprocess.run(command(kind, rows), env=ENV, check=True, capture_output=True, text=True)
+            runs[kind].append(json.loads(out.stdout))
+    return {kind: tuple(statistics.median(r[figure] for r in runs[kind]) for figure in figures) for kind in kinds}
 
 
 def instructions(kind, rows, span="CountedRows"):
@@ -76,11 +80,9 @@ if ROWS:
           "| instructions (callgrind) | × check box |")
     print("|---:|---|---:|---:|---:|---:|---:|---:|")
 for rows in ROWS:
-    figures = {}
-    for kind in KINDS:
-        print(f"measure-rows: {kind} x {rows}", file=sys.stderr)
-        memory, cpu = native(kind, rows, "peak_growth_bytes_per_row", "cpu_seconds")
-        figures[kind] = (memory, cpu, instructions(kind, rows) if COUNT else None)
+    print(f"measure-rows: {', '.join(KINDS)} x {rows}", file=sys.stderr)
+    timed = native(KINDS, rows, "peak_growth_bytes_per_row", "cpu_seconds")
+    figures = {kind: (*timed[kind], instructions(kind, rows) if COUNT else None) for kind in KINDS}
     base = figures["checkbox"]
     for kind in KINDS:
         memory, cpu, count = figures[kind]
@@ -94,11 +96,10 @@ if LIST_ROWS:
           "| instructions (callgrind) | × check boxes |")
     print("|---:|---|---:|---:|---:|---:|---:|---:|")
 for rows in LIST_ROWS:
-    figures = {}
-    for kind in LIST_KINDS:
-        print(f"measure-rows: {kind} x {rows}", file=sys.stderr)
-        scrolling, total, cpu = native(kind, rows, "scroll_growth_bytes", "total_growth_bytes", "cpu_seconds")
-        figures[kind] = (scrolling, total, cpu, instructions(kind, rows, "CountedScroll") if COUNT else None)
+    print(f"measure-rows: {', '.join(LIST_KINDS)} x {rows}", file=sys.stderr)
+    timed = native(LIST_KINDS, rows, "scroll_growth_bytes", "total_growth_bytes", "cpu_seconds")
+    figures = {kind: (*timed[kind], instructions(kind, rows, "CountedScroll") if COUNT else None)
+               for kind in LIST_KINDS}
     base = figures["list-checkbox"]
     for kind in LIST_KINDS:
         scrolling, total, cpu, count = figures[kind]
