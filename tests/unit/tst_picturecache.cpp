@@ -95,6 +95,8 @@ struct TSwitches {
 };
 
 using Change = std::function<void(TSwitches&)>;
+// A change of one switch.
+using JoinChange = std::function<void(TCustomDuoflipPrivate&)>;
 
 // How many paint events each watched widget got.
 class PaintCounter : public QObject {
@@ -113,6 +115,7 @@ protected:
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(JoinChange)
 
 class TestPictureCache : public QObject {
     Q_OBJECT
@@ -365,40 +368,70 @@ private slots:
 
     void aCaptionOfItsOwnSharesTheDrawingUnderIt_data()
     {
-        QTest::addColumn<Change>("Apply");
+        // A switch that joins the form, made like the classic switch (the twin) or like the
+        // round one, and what is its own.
+        QTest::addColumn<bool>("Round");
+        QTest::addColumn<JoinChange>("Apply");
         QTest::addColumn<int>("Added");
-        const auto Caption = [](TSwitches& S) { S.Twin->SetOffText(QStringLiteral("NO")); };
-        QTest::newRow("another caption") << Change(Caption) << 2;
+        const auto Row = [](const char* Name, bool Round, JoinChange Apply, int Added) {
+            QTest::newRow(Name) << Round << Apply << Added;
+        };
+        const auto Caption = [](TCustomDuoflipPrivate& J) { J.SetOffText(QStringLiteral("NO")); };
+        Row("another caption", false, Caption, 2);
         // Under the themed switch's caption.
-        QTest::newRow("themed, another caption") << Change([Caption](TSwitches& S) {
-            S.Twin->SetUseThemes(true);
-            Caption(S);
-        }) << 2;
-        QTest::newRow("another font") << Change([](TSwitches& S) { S.Twin->Font().SetStyle({fsItalic}); }) << 2;
-        QTest::newRow("another caption and colour") << Change([Caption](TSwitches& S) {
-            Caption(S);
-            S.Twin->SetOffColor(clRed);
-        }) << 1;
+        Row("themed, another caption", false, [Caption](TCustomDuoflipPrivate& J) {
+            static_cast<TDuoflipPrivate&>(J).SetUseThemes(true);
+            Caption(J);
+        }, 2);
+        Row("another font", false, [](TCustomDuoflipPrivate& J) { J.Font().SetStyle({fsItalic}); }, 2);
+        Row("another caption and colour", false, [Caption](TCustomDuoflipPrivate& J) {
+            Caption(J);
+            J.SetOffColor(clRed);
+        }, 1);
+        // The round drawing holds the knob: its side and its width are the drawing's own.
+        Row("round, another caption", true, Caption, 2);
+        Row("round, disabled, another caption", true, [Caption](TCustomDuoflipPrivate& J) {
+            J.SetEnabled(false);
+            Caption(J);
+        }, 2);
+        Row("round, another state", true, [](TCustomDuoflipPrivate& J) { J.SetChecked(true); }, 1);
+        Row("round, right to left", true, [Caption](TCustomDuoflipPrivate& J) {
+            J.Widget().setLayoutDirection(Qt::RightToLeft);
+            Caption(J);
+        }, 1);
+        Row("round, slider width", true, [Caption](TCustomDuoflipPrivate& J) {
+            static_cast<TRoundDuoflipPrivate&>(J).SetSliderWidth(30);
+            Caption(J);
+        }, 1);
     }
 
     void aCaptionOfItsOwnSharesTheDrawingUnderIt()
     {
-        // The twin joins a form whose switches, each alone in its look, keep their pictures
-        // and nothing more. With a caption of its own, the drawing under it is the classic
-        // switch's, which is now kept for both besides the twin's picture; with more of its
-        // own, the twin keeps its picture alone.
-        QFETCH(Change, Apply);
+        // A switch joins a form whose switches, each alone in its look, keep their pictures
+        // and nothing more. With a caption of its own, the drawing under it is another
+        // switch's, which is now kept for both besides the newcomer's picture; with more of
+        // its own, the newcomer keeps its picture alone.
+        QFETCH(bool, Round);
+        QFETCH(JoinChange, Apply);
         QFETCH(int, Added);
         TSwitches S;
         S.Twin->Widget().hide();
-        Apply(S);
+        TCustomDuoflipPrivate* Joining = S.Twin;
+        if (Round) {
+            // Below the round switch, over the same white.
+            Joining = TRoundDuoflipPrivate::Create(S.Form.get());
+            Joining->SetParent(S.Form.get());
+            Joining->SetBounds(170, 60, 75, 25);
+            Joining->Widget().hide();
+        }
+        Apply(*Joining);
         QCoreApplication::processEvents();
         TPictureStore& Store = TPictureStore::Instance();
         Store.Clear();
         S.Render();
         const std::size_t Without = Store.Count();
         QCOMPARE(Without, std::size_t(4));
-        S.Twin->Widget().show();
+        Joining->Widget().show();
         const QImage Kept = S.Render();
         QCOMPARE(Store.Count() - Without, std::size_t(Added));
         QCOMPARE(TestSupport::DifferenceBounds(Kept, S.RenderDirect()), QRect());
