@@ -17,14 +17,8 @@ done
 benchmarks=("${targets[@]}")
 targets+=(count-instructions)
 
-if [ $# -ge 1 ]; then
-  build_dir=$1
-  cmake --build "$build_dir" -j2 --target "${targets[@]}" >&2
-else
-  build_dir=build/release
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target "${targets[@]}" >&2
-fi
+source scripts/measuring-build.sh
+build_targets "${1:-}" "${targets[@]}"
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT

@@ -9,14 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
-if [ $# -ge 1 ]; then
-  build_dir=$1
-  cmake --build "$build_dir" -j2 --target duoflip-demo >&2
-else
-  build_dir=build/release
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target duoflip-demo >&2
-fi
+source scripts/measuring-build.sh
+build_targets "${1:-}" duoflip-demo
 
 # Debian's python3 has python3-xlib, whatever python comes first on PATH.
 /usr/bin/python3 - "$build_dir/demo/duoflip-demo" "${RUNS:-3}" <<'PY'

@@ -20,14 +20,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
-if [ $# -ge 1 ]; then
-  build_dir=$1
-  cmake --build "$build_dir" -j2 --target measure-rows >&2
-else
-  build_dir=build/release
-  cmake --preset release >/dev/null
-  cmake --build --preset release --target measure-rows >&2
-fi
+source scripts/measuring-build.sh
+build_targets "${1:-}" measure-rows
 
 /usr/bin/python3 - "$build_dir/bench/measure-rows" "${ROWS-5000 20000}" "${RUNS:-3}" "${COUNT:-1}" "${LIMIT:-}" \
   "${LIST_ROWS-200000}" <<'PY'
