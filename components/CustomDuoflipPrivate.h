@@ -29,6 +29,11 @@ class TPictureKey;
 // only. Debug builds assert when one is created on another thread.
 namespace Korvane_Duoflip {
 
+// The drawing code names the canvas's device context as the framework does. On Windows, Qt's
+// headers declare the system's own HDC at global scope, where the framework's, seen through
+// a using-directive, would meet it; named here, ours is found first.
+using Platform::HDC;
+
 // The caption of a disabled switch.
 inline constexpr Platform::TColor DisabledTextColor = 0xA0A0A0;
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything with warnings as errors, and runs every test:
 # the suites of the optimised build, a build without X11 support and the static library with
-# their packages, the same suites under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# bounded fuzzing run of the form-stream reader.
+# their packages, the same suites under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# Windows build under Wine (its suites, host, demo and zip), and a bounded fuzzing run of the
+# form-stream reader.
 # Needs no display: unit tests run on Qt's offscreen platform, end-to-end tests start Xvfb and
 # a headless Wayland compositor.
 set -euo pipefail
@@ -35,6 +36,14 @@ echo "== build and test under the sanitizers"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan
+
+echo "== Windows: cross-built with mingw-w64 against Qt for Windows, tested under Wine"
+# The first run builds Qt for Windows into a cache (scripts/setup-windows.sh); later runs reuse it.
+DUOFLIP_QT_WINDOWS=$(scripts/setup-windows.sh | tail -n 1)
+export DUOFLIP_QT_WINDOWS
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+ctest --preset windows
 
 echo "== fuzz the form-stream reader for ${DUOFLIP_FUZZ_SECONDS:-30} s"
 DUOFLIP_FORM=build/ci/tools/duoflip-form/duoflip-form scripts/fuzz.sh "${DUOFLIP_FUZZ_SECONDS:-30}"

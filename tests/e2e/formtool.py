@@ -51,5 +51,6 @@ def stored_switches(layout_text):
             "enabled": values.get("Enabled", "True") == "True",
             "on_text": text("OnText", "ON"),
             "off_text": text("OffText", "OFF"),
+            "stored": values,
         }
     return switches

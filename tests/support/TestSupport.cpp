@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "StyleServices.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
@@ -94,6 +95,10 @@ int RunSuite(int argc, char** argv, QObject& Suite)
     QApplication App(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
+    // The captions' Tahoma is DejaVu Sans here, as fontconfig makes it on Linux; Qt's own font
+    // database, which Windows' offscreen platform uses, would take another font in its place.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
     return QTest::qExec(&Suite, argc, argv);
 }
 

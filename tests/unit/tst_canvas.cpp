@@ -250,7 +250,7 @@ void TestCanvas::drawTextReturnsTheSameHeightWithAndWithoutBackground()
                 Render(120, 40, [&](TCanvas& C) {
                     UseTextFont(C);
                     // One handle: taking it again would set the mode from the brush.
-                    const HDC DC = C.Handle();
+                    const Platform::HDC DC = C.Handle(); // Qt declares Windows' own HDC at global scope there
                     SetBkMode(DC, Mode);
                     TRect R{10, 5, 110, 35};
                     Heights[Mode == OPAQUE] = DrawTextW(DC, Text, -1, R, Format);
@@ -295,7 +295,7 @@ void TestCanvas::drawTextBackground()
         UseTextFont(C);
         C.Brush().Color = Fill;
         C.Brush().Style = Style;
-        const HDC DC = C.Handle();
+        const Platform::HDC DC = C.Handle(); // Qt declares Windows' own HDC at global scope there
         QCOMPARE(GetBkMode(DC), Style == bsClear ? TRANSPARENT : OPAQUE);
         DrawTextW(DC, QStringLiteral("ON"), -1, R, Centred);
     });
@@ -320,7 +320,7 @@ void TestCanvas::setTextColorHoldsUntilNextHandle()
     First = Render(60, 30, [&](TCanvas& C) {
         UseTextFont(C);
         C.Brush().Style = bsClear;
-        const HDC DC = C.Handle();
+        const Platform::HDC DC = C.Handle(); // Qt declares Windows' own HDC at global scope there
         QCOMPARE(SetTextColor(DC, Other), TextColor);
         DrawTextW(DC, QStringLiteral("ON"), -1, R, Centred);
     });

@@ -81,6 +81,9 @@ private slots:
         if (Kind == QLatin1String("existing"))
             QVERIFY(WriteFile(Out, "old contents that are longer than the new ones\n"));
         if (Kind == QLatin1String("link") || Kind == QLatin1String("dangling")) {
+#ifdef Q_OS_WIN
+            QSKIP("QFile::link makes a shortcut file on Windows, which the file system does not follow");
+#endif
             if (Kind == QLatin1String("link"))
                 QVERIFY(WriteFile(Path(QStringLiteral("target.bin")), "old target\n"));
             QVERIFY(QFile::link(QStringLiteral("target.bin"), Out));
@@ -101,6 +104,9 @@ private slots:
 
     void device_is_written_in_place()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no /dev/null, and its NUL device is no path a file dialog gives");
+#endif
         TOutputFile(FIn, QStringLiteral("/dev/null")).Write(Picture);
         QVERIFY(!QFileInfo(QStringLiteral("/dev/null")).isFile());
         QVERIFY(QFileInfo::exists(QStringLiteral("/dev/null")));
@@ -121,6 +127,10 @@ private slots:
     {
         QFETCH(QString, Out);
         QFETCH(QString, Message);
+#ifdef Q_OS_WIN
+        if (Out == QLatin1String("@LINK"))
+            QSKIP("QFile::link makes a shortcut file on Windows, which the file system does not follow");
+#endif
         const QString Link = Path(QStringLiteral("link-to-in"));
         QVERIFY(QFile::link(FIn, Link));
         for (QString* Text : {&Out, &Message})

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <memory>
 #include <optional>
@@ -141,6 +142,12 @@ int main(int argc, char** argv)
     std::unique_ptr<QCoreApplication> App;
     if (Found->NeedsWidgets) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_WIN
+        // There the offscreen platform reads the font files of one folder itself: Windows' own,
+        // unless QT_QPA_FONTDIR names another.
+        if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
+            qputenv("QT_QPA_FONTDIR", QFile::encodeName(qEnvironmentVariable("WINDIR") + QStringLiteral("\\Fonts")));
+#endif
         // The toolkit's own chatter about the headless platform would break the promise of
         // one line on stderr; only its fatal messages get through.
         qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext&, const QString& Message) {
