@@ -47,7 +47,7 @@ if [ "$(cat "$prefix/.complete" 2>/dev/null)" != "$stamp_text" ]; then
   cp "$toolchain" "$prefix/share/"
   sources=/etc/apt/sources.list.d/duoflip-qt6-source.sources
   if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-    # Debian's source lines, for qt6-base alone, beside the binary ones this machine has.
+    # Debian's source lines, beside the binary ones this machine has.
     uri=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
     printf 'Types: deb-src\nURIs: %s\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
       "${uri:-http://deb.debian.org/debian}" | "${as_root[@]}" tee "$sources" >/dev/null
